@@ -1,0 +1,1 @@
+"""Compiles the readable sources in content/ into the assets that the game loads."""
