@@ -1,0 +1,29 @@
+#include "platform/sprite_cache.h"
+
+#include "platform/host.h"
+
+std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& path) {
+  auto& texture = textures_[path];
+  if (!texture) texture = platform::display().loadTexture(path);
+  return texture;
+}
+
+void SpriteCache::removeTexture(const std::string& path) { textures_.erase(path); }
+
+void SpriteCache::addFrame(const std::string& name, SpriteFrame frame) {
+  frames_.try_emplace(name, std::move(frame));
+}
+
+const SpriteFrame* SpriteCache::getFrame(std::string_view name) const {
+  const auto found = frames_.find(name);
+  return found != frames_.end() ? &found->second : nullptr;
+}
+
+std::shared_ptr<platform::Shader> SpriteCache::getShader(const std::string& path) {
+  const auto found = shaders_.find(path);
+  return found != shaders_.end() ? found->second : rebuildShader(path);
+}
+
+std::shared_ptr<platform::Shader> SpriteCache::rebuildShader(const std::string& path) {
+  return shaders_[path] = platform::display().loadShader(path);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/graphics.h"
+
+// A named rectangle of a sprite sheet, in texels from the top left.
+struct SpriteFrame {
+  std::shared_ptr<platform::Texture> texture;
+  Rect rect;
+};
+
+// Textures, sprite frames and shaders, each loaded once. Frames stay where they are for good.
+class SpriteCache {
+ public:
+  std::shared_ptr<platform::Texture> getTexture(const std::string& path);
+  // The texture lives on for whoever holds it.
+  void removeTexture(const std::string& path);
+
+  // Adds the frames of a ".plist" sheet; adding one again is harmless.
+  bool addSheet(const std::string& path);
+  void addFrame(const std::string& name, SpriteFrame frame);
+  const SpriteFrame* getFrame(std::string_view name) const;
+
+  std::shared_ptr<platform::Shader> getShader(const std::string& path);
+  std::shared_ptr<platform::Shader> rebuildShader(const std::string& path);
+
+ private:
+  std::map<std::string, std::shared_ptr<platform::Texture>> textures_;
+  std::set<std::string> sheets_;
+  std::map<std::string, SpriteFrame, std::less<>> frames_;
+  std::map<std::string, std::shared_ptr<platform::Shader>> shaders_;
+};
+
+// The director's.
+SpriteCache& spriteCache();
