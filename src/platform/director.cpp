@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/host.h"
+#include "platform/input_queue.h"
 #include "platform/scheduler.h"
 #include "platform/sprite_cache.h"
 
@@ -27,6 +28,7 @@ void autorelease(Ref* object) { director().autoreleased_.emplace_back(object); }
 Director::Director(const platform::Host& host)
     : host_(host),
       scheduler_(std::make_unique<platform::Scheduler>()),
+      input_(std::make_unique<platform::InputQueue>(*this)),
       spriteCache_(std::make_unique<SpriteCache>()) {
   assert(!current);
   current = this;
@@ -40,6 +42,7 @@ Director::~Director() {
 
 void Director::tick(float dt) {
   scheduler_->beginTick();
+  input_->deliver();
   if (!paused_) scheduler_->run(scene_, dt);
   releaseAutoreleased();
 
@@ -69,6 +72,7 @@ void Director::releaseAutoreleased() {
 
 void Director::dropRunningScene() {
   if (scene_) scene_->onExit();
+  input_->forgetTouches();
   releaseAutoreleased();
   scene_ = nullptr;
 }

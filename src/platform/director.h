@@ -5,7 +5,8 @@
 class SpriteCache;
 namespace platform {
 struct Host;
-}
+class InputQueue;
+}  // namespace platform
 
 // Runs the scenes. One is alive at a time, and the game reaches it, and its host, through director().
 class Director {
@@ -21,6 +22,7 @@ class Director {
   // Takes effect at the end of the tick: the old scene exits and is destroyed, then the new one enters.
   // A null scene is ignored.
   void replaceScene(Scene* scene);
+  bool isReplacingScene() const { return nextScene_ != nullptr; }
   // Takes the running scene down, for the end of the game.
   void end();
 
@@ -50,6 +52,7 @@ class Director {
 
   const platform::Host& getHost() const { return host_; }
   platform::Scheduler& getScheduler() { return *scheduler_; }
+  platform::InputQueue& getInput() { return *input_; }
   SpriteCache& getSpriteCache() { return *spriteCache_; }
 
  private:
@@ -60,6 +63,7 @@ class Director {
 
   const platform::Host& host_;
   std::unique_ptr<platform::Scheduler> scheduler_;
+  std::unique_ptr<platform::InputQueue> input_;
   std::unique_ptr<SpriteCache> spriteCache_;
   std::vector<RefPtr<Ref>> autoreleased_;
   RefPtr<Scene> scene_;

@@ -5,6 +5,7 @@
 
 #include "platform/actions.h"
 #include "platform/director.h"
+#include "platform/input.h"
 #include "platform/scheduler.h"
 
 struct Node::RunningAction {
@@ -209,6 +210,10 @@ void Node::stepActions(float dt) {
       std::erase(actions_, running);
   }
   scheduler().refresh(*this);
+}
+
+void Node::listen(InputListener listener) {
+  listener_ = std::make_shared<InputListener>(std::move(listener));
 }
 
 void Node::drawTree(platform::Renderer& renderer, const Transform& parentToScreen) const {

@@ -9,6 +9,7 @@
 #include "platform/ref.h"
 
 class Action;
+struct InputListener;
 namespace platform {
 class Renderer;
 class Scheduler;
@@ -102,6 +103,11 @@ class Node : public Ref {
   bool isActionRunning(int tag) const;
   void stopAllActions();
 
+  // The node hears keys, the pad and free touches whenever it is running, hidden or not.
+  void listen(InputListener listener);
+  void stopListening() { listener_ = nullptr; }
+  const std::shared_ptr<const InputListener>& getListener() const { return listener_; }
+
   void drawTree(platform::Renderer& renderer, const Transform& parentToScreen) const;
 
  protected:
@@ -141,6 +147,7 @@ class Node : public Ref {
 
   std::vector<std::shared_ptr<Timer>> timers_;
   std::vector<std::shared_ptr<RunningAction>> actions_;
+  std::shared_ptr<const InputListener> listener_;
   int updateSlot_ = -1;
   int actionSlot_ = -1;
   std::uint64_t lastUpdateTick_ = 0;
