@@ -1,5 +1,6 @@
 #include "platform/sprite_cache.h"
 
+#include "platform/bitmap_font.h"
 #include "platform/host.h"
 
 std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& path) {
@@ -17,6 +18,12 @@ void SpriteCache::addFrame(const std::string& name, SpriteFrame frame) {
 const SpriteFrame* SpriteCache::getFrame(std::string_view name) const {
   const auto found = frames_.find(name);
   return found != frames_.end() ? &found->second : nullptr;
+}
+
+std::shared_ptr<const BitmapFont> SpriteCache::getFont(const std::string& path) {
+  auto& font = fonts_[path];
+  if (!font) font = BitmapFont::load(path);
+  return font;
 }
 
 std::shared_ptr<platform::Shader> SpriteCache::getShader(const std::string& path) {

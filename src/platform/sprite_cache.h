@@ -7,13 +7,15 @@
 
 #include "platform/graphics.h"
 
+struct BitmapFont;
+
 // A named rectangle of a sprite sheet, in texels from the top left.
 struct SpriteFrame {
   std::shared_ptr<platform::Texture> texture;
   Rect rect;
 };
 
-// Textures, sprite frames and shaders, each loaded once. Frames stay where they are for good.
+// Textures, sprite frames, fonts and shaders, each loaded once. Frames stay where they are for good.
 class SpriteCache {
  public:
   std::shared_ptr<platform::Texture> getTexture(const std::string& path);
@@ -25,6 +27,8 @@ class SpriteCache {
   void addFrame(const std::string& name, SpriteFrame frame);
   const SpriteFrame* getFrame(std::string_view name) const;
 
+  std::shared_ptr<const BitmapFont> getFont(const std::string& path);
+
   std::shared_ptr<platform::Shader> getShader(const std::string& path);
   std::shared_ptr<platform::Shader> rebuildShader(const std::string& path);
 
@@ -32,6 +36,7 @@ class SpriteCache {
   std::map<std::string, std::shared_ptr<platform::Texture>> textures_;
   std::set<std::string> sheets_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
+  std::map<std::string, std::shared_ptr<const BitmapFont>> fonts_;
   std::map<std::string, std::shared_ptr<platform::Shader>> shaders_;
 };
 
