@@ -1,0 +1,29 @@
+#pragma once
+
+// The blackboard keys, in alphabetical order.
+namespace Key {
+
+inline constexpr char kArg[] = "arg";
+inline constexpr char kAttackTarget[] = "attackTarget";
+inline constexpr char kBackPartsName[] = "backPartsName";
+inline constexpr char kCategoryBit[] = "categoryBit";
+inline constexpr char kCount[] = "count";
+inline constexpr char kDoReset[] = "doReset";
+inline constexpr char kFrontPartsName[] = "frontPartsName";
+inline constexpr char kHungryEyes[] = "hungryEyes";
+inline constexpr char kIndexes[] = "indexes";
+inline constexpr char kMoveDir[] = "moveDir";
+inline constexpr char kMoveSpeed[] = "moveSpeed";
+inline constexpr char kMoveType[] = "moveType";
+inline constexpr char kNeedTeleportEffect[] = "needTeleportEffect";
+inline constexpr char kOffset[] = "offset";
+inline constexpr char kPartsNames[] = "partsNames";
+inline constexpr char kSpd[] = "spd";
+inline constexpr char kTarget[] = "target";
+inline constexpr char kTargetPos[] = "targetPos";
+inline constexpr char kTracePath[] = "tracePath";
+inline constexpr char kTracePosition[] = "tracePosition";
+inline constexpr char kTraceTimeLimit[] = "traceTimeLimit";
+inline constexpr char kUseAStar[] = "useAStar";
+
+}  // namespace Key
