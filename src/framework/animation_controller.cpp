@@ -89,7 +89,8 @@ void animationController::runAniRepeatWithScale(float scaleX, float scaleY, ani:
   scaleWhile(play(id, true, nullptr), scaleX, scaleY);
 }
 
-void animationController::runAniCallbackWithScale(float scaleX, float scaleY, ani::eIdx id, std::function<void()> callback) {
+void animationController::runAniCallbackWithScale(float scaleX, float scaleY, ani::eIdx id,
+                                                  std::function<void()> callback) {
   scaleWhile(play(id, false, std::move(callback)), scaleX, scaleY);
 }
 

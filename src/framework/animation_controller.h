@@ -85,7 +85,9 @@ animationController* animationOf(Node* node);
 template <class Base>
 class WithView : public Base, public animationController {
  public:
-  std::uint8_t getOpacity() const override { return getView() ? getView()->getOpacity() : Base::getOpacity(); }
+  std::uint8_t getOpacity() const override {
+    return getView() ? getView()->getOpacity() : Base::getOpacity();
+  }
   void setOpacity(std::uint8_t opacity) override { setViewOpacity(opacity); }
 };
 

@@ -83,17 +83,14 @@ bool BodyBuilder::polygon(std::span<const Vec2> points, const FixtureOptions& op
   return shape(polygon, options);
 }
 
-bool BodyBuilder::area(common::eBodyShapeType shape, const Rect& area, Size viewContentSize, const FixtureOptions& options) {
+bool BodyBuilder::area(common::eBodyShapeType shape, const Rect& area, Size viewContentSize,
+                       const FixtureOptions& options) {
   using enum common::eBodyShapeType;
   switch (shape) {
-    case kViewBox:
-      return box({}, viewContentSize * 0.5f, options);
-    case kCircle:
-      return circle(area.origin, area.size.width, options);
-    case kBox:
-      return box(area.origin, area.size, options);
-    default:
-      return false;
+    case kViewBox: return box({}, viewContentSize * 0.5f, options);
+    case kCircle: return circle(area.origin, area.size.width, options);
+    case kBox: return box(area.origin, area.size, options);
+    default: return false;
   }
 }
 

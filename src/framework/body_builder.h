@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
-
-#include <span>
 
 #include "framework/b2_node.h"
 
@@ -47,7 +47,8 @@ class BodyBuilder {
   // Three to eight points.
   bool polygon(std::span<const Vec2> points, const FixtureOptions& options);
   // A record's area: its origin is the centre and its size holds half extents.
-  bool area(common::eBodyShapeType shape, const Rect& area, Size viewContentSize, const FixtureOptions& options);
+  bool area(common::eBodyShapeType shape, const Rect& area, Size viewContentSize,
+            const FixtureOptions& options);
   bool shape(const b2Shape& shape, const FixtureOptions& options);
 
  private:

@@ -10,7 +10,9 @@ struct Filter {
   std::int16_t group = 0;
 
   constexpr bool operator==(const Filter&) const = default;
-  constexpr bool accepts(const Filter& other) const { return (mask & other.category) && (category & other.mask); }
+  constexpr bool accepts(const Filter& other) const {
+    return (mask & other.category) && (category & other.mask);
+  }
 };
 
 namespace FilterBit {
@@ -44,7 +46,8 @@ namespace Filters {
 
 using namespace FilterBit;
 
-inline constexpr Filter kHeroBody{kHero, kStopsWalkers | kEnemyHit | kEnemyAttack | kTrigger | kGate | kAlertSensor};
+inline constexpr Filter kHeroBody{kHero,
+                                  kStopsWalkers | kEnemyHit | kEnemyAttack | kTrigger | kGate | kAlertSensor};
 inline constexpr Filter kHeroPickup{0x0001, 0x0002, 1};
 inline constexpr Filter kItemPickup{0x0002, 0x0001, 1};
 inline constexpr Filter kItemBody{kItem, kStopsWalkers | kFlyWall};
@@ -58,14 +61,16 @@ inline constexpr Filter kGroundNpcHitArea{kHero, kAlertSensor | kEnemyAttack | k
 inline constexpr Filter kFlyingNpcHitArea{kTrigger, kHeroAttack};
 inline constexpr Filter kAlertArea{kAlertSensor, kHero};
 
-inline constexpr Filter kPlainWall{kAnyWall, kAnyActor | kEnemyAttackLow | kMapObject | kWallLike | kSpecialBullet | kItem};
+inline constexpr Filter kPlainWall{
+    kAnyWall, kAnyActor | kEnemyAttackLow | kMapObject | kWallLike | kSpecialBullet | kItem};
 inline constexpr Filter kLowWall{kGroundWall, kHero | kWalker | kMapObject | kWallLike | kItem};
 inline constexpr Filter kHighWall{kFlyWall, kFlyer | kMapObject | kWallLike | kItem};
 inline constexpr Filter kMapBorder{kGroundWall, kPlainWall.mask & ~kItem};
 
 inline constexpr Filter kHeroWeaponBullet{kHeroAttack, kEnemyHit | kWalker | kFlyer | kMapObject | kWallLike};
 inline constexpr Filter kHeroSubWeaponBullet{kHeroAttack, kEnemyHit | kMapObject | kWallLike};
-inline constexpr Filter kBombExplosion{kHeroAttack | kEnemyAttack, kEnemyHit | kHero | kMapObject | kWallLike};
+inline constexpr Filter kBombExplosion{kHeroAttack | kEnemyAttack,
+                                       kEnemyHit | kHero | kMapObject | kWallLike};
 inline constexpr Filter kSpecialShot{kSpecialBullet, kStopsFlyers};
 inline constexpr Filter kEnemyBullet{kEnemyAttack, kHero};
 inline constexpr Filter kEnemyBulletStoppedByWalls{kEnemyAttack, kHero | kStopsFlyers | kMapObject};
@@ -77,9 +82,12 @@ inline constexpr Filter kTreasureBox{kMapObject, kAnyActor | kMapObject};
 inline constexpr Filter kDestructible{kMapObject, kHeroAttack | kEnemyAttack};
 inline constexpr Filter kCoinBox{kMapObject, kHeroAttack};
 inline constexpr Filter kDamageTrap = kEnemyBullet;
-inline constexpr Filter kRushTrap{kMapObject | kHeroAttack | kEnemyAttack, kAnyWall | kEnemyHit | kEnemyAttack | kHero | kMapObject};
-inline constexpr Filter kBombObject{kMapObject, kAnyWall | kHeroAttack | kEnemyAttack | kAnyActor | kMapObject};
-inline constexpr Filter kAnimatedObject{kMapObject, kHeroAttack | kEnemyAttack | kAnyActor | kMapObject | kItem};
+inline constexpr Filter kRushTrap{kMapObject | kHeroAttack | kEnemyAttack,
+                                  kAnyWall | kEnemyHit | kEnemyAttack | kHero | kMapObject};
+inline constexpr Filter kBombObject{kMapObject,
+                                    kAnyWall | kHeroAttack | kEnemyAttack | kAnyActor | kMapObject};
+inline constexpr Filter kAnimatedObject{kMapObject,
+                                        kHeroAttack | kEnemyAttack | kAnyActor | kMapObject | kItem};
 inline constexpr Filter kStaticObject{kAnyWall, kAnyActor | kEnemyAttackLow | kMapObject | kWallLike};
 
 }  // namespace Filters

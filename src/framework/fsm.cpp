@@ -14,7 +14,9 @@ void State::addEventTransition(int target, MessageIndex message) {
   eventTransitions_.push_back({{target}, message});
 }
 
-void State::addTimerTransition(int target, float seconds) { timerTransitions_.push_back({{target}, seconds}); }
+void State::addTimerTransition(int target, float seconds) {
+  timerTransitions_.push_back({{target}, seconds});
+}
 
 void State::addTimerTransition_Random(int target, float min, float max) {
   addTimerTransition(target, common::ZaldMath::getRandom_Float(min, max));
@@ -25,7 +27,8 @@ void State::update(float dt) {
   if (!parent_ || parent_->currentChild() != this) return;
 
   for (const EventTransition& transition : eventTransitions_) {
-    if (transition.latched) return parent_->transitionRequest(transition, transition.value1, transition.value2);
+    if (transition.latched)
+      return parent_->transitionRequest(transition, transition.value1, transition.value2);
   }
   for (TimerTransition& transition : timerTransitions_) {
     transition.elapsed += dt;
@@ -34,7 +37,8 @@ void State::update(float dt) {
 }
 
 void State::onExit() {
-  for (EventTransition& transition : eventTransitions_) transition = {{transition.target}, transition.message};
+  for (EventTransition& transition : eventTransitions_)
+    transition = {{transition.target}, transition.message};
   for (TimerTransition& transition : timerTransitions_) transition.elapsed = 0;
   value1_ = value2_ = nullptr;
 }

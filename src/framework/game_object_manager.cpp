@@ -73,7 +73,8 @@ Vec2 gameObjectManager::getPlayerBodyAreaCenter() { return getPC() ? getPC()->ge
 
 Vec2 gameObjectManager::getPlayerWorldPosition() {
   const playerNode* hero = getPC();
-  return hero && hero->getParent() ? hero->getParent()->convertToWorldSpace(hero->getHitAreaCenter()) : Vec2{};
+  return hero && hero->getParent() ? hero->getParent()->convertToWorldSpace(hero->getHitAreaCenter())
+                                   : Vec2{};
 }
 
 Vec2 gameObjectManager::getGuideInfo(int guideIdx) {
@@ -82,23 +83,24 @@ Vec2 gameObjectManager::getGuideInfo(int guideIdx) {
 
 Node* gameObjectManager::getPlayLayer() { return getPlayZone() ? getPlayZone()->getPlayLayer() : nullptr; }
 
-Node* gameObjectManager::getBottomLayer() { return getPlayZone() ? getPlayZone()->getBottomLayer() : nullptr; }
+Node* gameObjectManager::getBottomLayer() {
+  return getPlayZone() ? getPlayZone()->getBottomLayer() : nullptr;
+}
 
 void gameObjectManager::addChildToPlayZone(Node* node) { addChildToPlayLayer(node, playLayerIdx::kPlay); }
 
-void gameObjectManager::addChildToBottomLayer(Node* node) { addChildToPlayLayer(node, playLayerIdx::kBottom); }
+void gameObjectManager::addChildToBottomLayer(Node* node) {
+  addChildToPlayLayer(node, playLayerIdx::kBottom);
+}
 
 void gameObjectManager::addChildToPlayLayer(Node* node, playLayerIdx layer) {
   Zone* zone = getPlayZone();
   if (!node || !zone) return;
   const int z = calculateZ(node->getPositionY());
   switch (layer) {
-    case playLayerIdx::kBottom:
-      return zone->addNodeToBottomLayer(node, z);
-    case playLayerIdx::kPlay:
-      return zone->addNodeToPlayLayer(node, z);
-    case playLayerIdx::kTop:
-      return zone->addNodeToTopLayer(node, z);
+    case playLayerIdx::kBottom: return zone->addNodeToBottomLayer(node, z);
+    case playLayerIdx::kPlay: return zone->addNodeToPlayLayer(node, z);
+    case playLayerIdx::kTop: return zone->addNodeToTopLayer(node, z);
   }
 }
 

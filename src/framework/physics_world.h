@@ -1,9 +1,9 @@
 #pragma once
 
-#include <box2d/b2_world.h>
-
 #include <functional>
 #include <vector>
+
+#include <box2d/b2_world.h>
 
 class zaldB2Node;
 

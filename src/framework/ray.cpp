@@ -14,7 +14,8 @@ class Reporter : public b2RayCastCallback {
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float) override {
     constexpr float kGoOn = -1;
     constexpr float kStop = 0;
-    const RayHit hit{nodeOf(fixture->GetBody()), filterOf(*fixture), fixture->IsSensor(), toVec2(point), toVec2(normal)};
+    const RayHit hit{nodeOf(fixture->GetBody()), filterOf(*fixture), fixture->IsSensor(), toVec2(point),
+                     toVec2(normal)};
     return report_(hit) ? kGoOn : kStop;
   }
 

@@ -13,7 +13,8 @@ sensorWithCircle* sensorWithCircle::create(Size size, zaldB2Node* owner) {
 
 void sensorWithCircle::initPhysics(Size size, const Filter& filter) {
   // A body that is only ever placed would fall asleep, and then miss a hero who stands still.
-  zald::BodyBuilder(*this, {.type = b2_kinematicBody, .fixedRotation = false, .allowSleep = false, .active = true})
+  zald::BodyBuilder(*this,
+                    {.type = b2_kinematicBody, .fixedRotation = false, .allowSleep = false, .active = true})
       .circle({}, size.width, {.filter = filter, .sensor = true});
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <box2d/b2_math.h>
-
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <box2d/b2_math.h>
 
 #include "platform/geometry.h"
 #include "platform/ref.h"
@@ -85,10 +85,7 @@ inline ValuePtr makeValue(const char* text) { return makeValue(std::string(text)
 inline ValuePtr makeValue(std::nullptr_t) { return makeValue(static_cast<Node*>(nullptr)); }
 inline ValuePtr makeValue(ValuePtr value) { return value; }
 template <class Enum>
-  requires std::is_enum_v<Enum>
-ValuePtr makeValue(Enum value) {
-  return makeValue(static_cast<int>(value));
-}
+requires std::is_enum_v<Enum> ValuePtr makeValue(Enum value) { return makeValue(static_cast<int>(value)); }
 
 template <class... T>
 ValuePtr makeValueVector(const T&... elements) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/zald_node.h"
+
+// TODO(level): skeleton.
+class gameCamera : public zaldNode {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/actor.h"
+
+// TODO(hero): skeleton.
+class playerNode : public zald::Actor {};
