@@ -4,11 +4,13 @@
 import argparse
 import sys
 from fnmatch import fnmatch
+from functools import partial
 from pathlib import Path
 
 from content_compiler import contact_sheet, driver
 from content_compiler.art.library import Library
 from content_compiler.errors import SourceError
+from content_compiler.world import World, preview
 
 
 def is_wanted(subject, patterns):
@@ -19,9 +21,14 @@ def is_wanted(subject, patterns):
 
 def panels(options):
     library = Library(options.content.resolve())
-    for sprite in library.sprites.values():
-        if is_wanted(sprite, options.subjects):
+    world = World(options.content.resolve(), library)
+    wanted = partial(is_wanted, patterns=options.subjects)
+    for sprite in filter(wanted, library.sprites.values()):
+        if sprite.kind == "tileset":
+            yield preview.tile_set_panel(world, sprite, options.zoom or 1)
+        else:
             yield from contact_sheet.sprite_panels(library, sprite, options.zoom or 2, options.anims)
+    yield from preview.room_panels(world, wanted, "easy" if options.easy else "normal", options.zoom or 1)
 
 
 def main():
@@ -30,6 +37,7 @@ def main():
     parser.add_argument("-o", "--out", type=Path, default=Path("build/preview.png"))
     parser.add_argument("--zoom", type=int, help="pixels to a point")
     parser.add_argument("--anims", action="store_true", help="show each animation as a strip")
+    parser.add_argument("--easy", action="store_true", help="show rooms as they are on easy")
     parser.add_argument("--content", type=Path, default=driver.CONTENT_DIR)
     options = parser.parse_args()
 

@@ -23,7 +23,7 @@ class Stage(NamedTuple):
     built_inputs: tuple = ()  # Globs below the assets directory; such a stage runs after the rest.
 
 
-ART_CODE = ("source.py", "art/*.py")
+ART_CODE = ("source.py", "font_faces.py", "art/*.py")
 TABLE_CODE = ART_CODE + ("tables/*.py",)
 
 STAGES = (

@@ -11,6 +11,7 @@ from functools import cache
 import numpy as np
 from PIL import Image, ImageDraw
 
+from ..font_faces import Face
 from . import paints
 from .canvas import Canvas, blank, blend, shifted
 from .palette import replace_colors
@@ -268,6 +269,25 @@ def line(pen, *points_paint_and_width: str):
 def poly(pen, *points_and_paint: str):
     points, paint, _ = _points(points_and_paint, 3)
     _trace(pen, points, paint)
+
+
+@cache
+def _faces(weight):
+    return [Face(f"misc/mplus_h10{weight}", "latin-1"), Face(f"misc/mplus_j10{weight}", "euc_jp"),
+            Face("75dpi/gulim12", "euc_kr")]
+
+
+@command
+def text(pen, x: whole, y: whole, words: str, paint: str, bold: str = ""):
+    """A line of the game's lettering, centred on x and standing on y."""
+    lettering, advance = Canvas(), 0
+    for character in words:
+        glyph = next(filter(None, (face.glyph(character) for face in _faces("b" if bold else "r"))), None)
+        if glyph is None:
+            raise ValueError(f"no font has '{character}'")
+        lettering.draw(glyph.pixels, advance + glyph.left, -glyph.ascent)
+        advance += glyph.advance
+    pen.fill(lettering.solid, x - advance // 2 + lettering.left, y + lettering.top, paint)
 
 
 # Poses

@@ -21,7 +21,7 @@ ANIMATIONS = frozenset(
        for phase in ("", "_ready", "_end")]
     + [f"skill_{skill}{phase}" for skill in range(1, 9) for phase in ("", "_ready", "_end", "_idle")])
 
-_OPTIONS = ("outline", "pivot", "shadow", "fine")
+_OPTIONS = ("outline", "pivot", "shadow", "fine", "rough", "glow")
 _SWEEP = re.compile(r"([A-Za-z_]*)(-?[\d.]+)~[A-Za-z_]*(-?[\d.]+)")
 
 
