@@ -1,0 +1,139 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+namespace platform {
+namespace {
+
+constexpr int kMaxQuadsPerCall = 4096;
+constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
+
+constexpr char kPlainShader[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
+
+bool isUpright(const std::array<Vec2, 4>& corners) {
+  constexpr float kTolerance = 0.01f;
+  const Vec2 edge = corners[1] - corners[0];
+  return std::abs(edge.x) < kTolerance || std::abs(edge.y) < kTolerance;
+}
+
+// Rounds up from just under the half, where positions often lie exactly and would go either way.
+float snapToPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
+
+void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create() {
+  auto shader = GlShader::build("the plain shader", kPlainShader);
+  return shader ? std::make_unique<GlRenderer>(std::move(shader)) : nullptr;
+}
+
+GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader)
+    : plainShader_(std::move(plainShader)), whiteTexture_(1, 1, kWhitePixel.data()) {
+  std::vector<GLushort> indices;
+  for (int quad = 0; quad < kMaxQuadsPerCall; ++quad) {
+    for (const GLushort corner : kQuadTriangles) indices.push_back(quad * 4 + corner);
+  }
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  describeAttribute(GlShader::kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  describeAttribute(GlShader::kTexCoord, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texCoord));
+  describeAttribute(GlShader::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+
+  // The frame's own alpha stays at 1, or a compositor would let the desktop shine through.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glClearColor(0, 0, 0, 1);
+}
+
+GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
+  pixels_ = pixels;
+  visible_ = visible;
+  counts_ = {};
+  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// A shader that adds nothing draws what the plain one does, so only a flashing sprite ends a batch.
+GlRenderer::Material GlRenderer::materialOf(const Quad& quad) const {
+  const auto* texture = quad.texture ? static_cast<const GlTexture*>(quad.texture) : &whiteTexture_;
+  const auto [red, green, blue, alpha] = quad.additiveColor;
+  if (!quad.shader || (red == 0 && green == 0 && blue == 0)) return {texture, plainShader_.get()};
+  return {texture, static_cast<const GlShader*>(quad.shader), quad.additiveColor};
+}
+
+// An upright picture is put on whole pixels. Between them its edge would sample its neighbour in the sheet,
+// and a map would show seams.
+std::array<Vec2, 4> GlRenderer::pixelCornersOf(const Quad& quad) const {
+  const bool snaps = quad.texture && isUpright(quad.corners);
+  std::array<Vec2, 4> corners = quad.corners;
+  for (Vec2& corner : corners) {
+    corner = {(corner.x - visible_.origin.x) * (pixels_.width / visible_.size.width),
+              (corner.y - visible_.origin.y) * (pixels_.height / visible_.size.height)};
+    if (snaps) corner = {snapToPixel(corner.x), snapToPixel(corner.y)};
+  }
+  return corners;
+}
+
+void GlRenderer::draw(const Quad& quad) {
+  const auto corners = pixelCornersOf(quad);
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (right <= 0 || left >= pixels_.width || top <= 0 || bottom >= pixels_.height) return;
+
+  const Material material = materialOf(quad);
+  if (material != material_ || vertices_.size() == kMaxQuadsPerCall * 4) flush();
+  material_ = material;
+
+  const Rect& source = quad.source;
+  const Size texels = material.texture->getSize();
+  const std::array<Vec2, 4> sourceCorners{{{source.origin.x, source.maxY()},
+                                           {source.maxX(), source.maxY()},
+                                           {source.maxX(), source.origin.y},
+                                           source.origin}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    vertices_.push_back({{corners[i].x * 2 / pixels_.width - 1, corners[i].y * 2 / pixels_.height - 1},
+                         {sourceCorners[i].x / texels.width, sourceCorners[i].y / texels.height},
+                         {quad.color.r, quad.color.g, quad.color.b, quad.opacity}});
+  }
+}
+
+void GlRenderer::flush() {
+  if (vertices_.empty()) return;
+  const int quads = static_cast<int>(vertices_.size() / 4);
+  material_.texture->bind();
+  material_.shader->use(material_.additiveColor);
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, quads * kQuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+  vertices_.clear();
+  ++counts_.drawCalls;
+  counts_.quads += quads;
+}
+
+}  // namespace platform

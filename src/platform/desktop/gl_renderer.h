@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/desktop/gl_resources.h"
+
+namespace platform {
+
+// Draws quads with OpenGL ES 2. A run of quads with the same texture and tint takes one draw call.
+class GlRenderer : public Renderer {
+ public:
+  struct Counts {
+    int drawCalls = 0;
+    int quads = 0;
+  };
+
+  // Null when the driver cannot build the plain shader.
+  static std::unique_ptr<GlRenderer> create();
+
+  explicit GlRenderer(std::shared_ptr<GlShader> plainShader);
+  ~GlRenderer() override;
+
+  // Clears the frame, which shows the `visible` design points on that many pixels.
+  void beginFrame(Size pixels, const Rect& visible);
+  void draw(const Quad& quad) override;
+  // Draws what has been gathered so far.
+  void flush();
+  // Since the frame began.
+  Counts getCounts() const { return counts_; }
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    std::array<std::uint8_t, 4> color;
+  };
+
+  struct Material {
+    const GlTexture* texture = nullptr;
+    const GlShader* shader = nullptr;
+    std::array<float, 4> additiveColor{};
+
+    bool operator==(const Material&) const = default;
+  };
+
+  Material materialOf(const Quad& quad) const;
+  std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
+
+  std::shared_ptr<GlShader> plainShader_;
+  GlTexture whiteTexture_;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+
+  Size pixels_;
+  Rect visible_;
+  Material material_;
+  std::vector<Vertex> vertices_;
+  Counts counts_;
+};
+
+}  // namespace platform
