@@ -25,5 +25,6 @@ class EmptyApplication : public platform::Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::runOnDesktop("zald", {argv, argv + argc}, [] { return std::make_unique<EmptyApplication>(); });
+  return platform::runOnDesktop("zald", {argv, argv + argc},
+                                [] { return std::make_unique<EmptyApplication>(); });
 }

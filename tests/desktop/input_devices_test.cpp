@@ -87,7 +87,8 @@ TEST_F(Devices, TheMouseAndFingersTouchInPointsFromTheBottomLeft) {
   widget->setTouchHandler([&](const Touch& touch) { touches.push_back(touch.location); });
   scene->addChild(widget);
 
-  send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 32, .y = 24}});
+  send({.button = {
+            .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 32, .y = 24}});
   send({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 64, .y = 24}});
   send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 64, .y = 96}});
   send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.75f, .y = 0.75f}});

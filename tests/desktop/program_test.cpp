@@ -18,9 +18,10 @@ struct Program : testing::Test {
   };
 
   Outcome run(const std::string& videoDriver, const std::string& arguments, int seconds = 30) const {
-    const std::string command = "XDG_DATA_HOME='" + home.path() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=" +
-                                videoDriver + " DISPLAY= timeout --preserve-status " + std::to_string(seconds) +
-                                " '" + test::assetDirectory() + "/../zald' " + arguments + " 2>&1";
+    const std::string command = "XDG_DATA_HOME='" + home.path() +
+                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=" + videoDriver +
+                                " DISPLAY= timeout --preserve-status " + std::to_string(seconds) + " '" +
+                                test::assetDirectory() + "/../zald' " + arguments + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);

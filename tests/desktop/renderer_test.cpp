@@ -134,7 +134,8 @@ TEST_F(Renderer, BadPicturesAndShadersAreNamedOnce) {
   files.assets["bad.png"] = "not a picture";
   files.assets["empty.png"] = "";
   files.assets["bad.fsh"] = "void main() { oops }";
-  EXPECT_FALSE(window.loadTexture("bad.png") || window.loadTexture("bad.png") || window.loadTexture("empty.png"));
+  EXPECT_FALSE(window.loadTexture("bad.png") || window.loadTexture("bad.png") ||
+               window.loadTexture("empty.png"));
   EXPECT_FALSE(window.loadShader("bad.fsh") || window.loadShader("bad.fsh"));
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("bad.png"), HasSubstr("empty.png"), HasSubstr("bad.fsh")));
 }

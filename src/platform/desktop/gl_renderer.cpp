@@ -33,9 +33,11 @@ bool isUpright(const std::array<Vec2, 4>& corners) {
 // Rounds up from just under the half, where positions often lie exactly and would go either way.
 float snapToPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
 
-void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, GLsizei stride, size_t offset) {
+void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, GLsizei stride,
+                       size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride,
+                        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
