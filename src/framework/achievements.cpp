@@ -10,9 +10,9 @@ void AchivementProcessWrapper::unlockAchivementForRegionClear_withGameFlag(int g
   constexpr int kFirstOnEasy = 11;
 
   if (group < 1 || group > kGroups) return;
-  const Difficulty difficulty = zald::RegionClearResults::getDifficulty();
-  if (difficulty == Difficulty::kEasy) unlockAchivement(kFirstOnEasy + group - 1);
-  if (difficulty == Difficulty::kNormal) unlockAchivement(kFirstOnNormal + group - 1);
+  const zald::Difficulty difficulty = zald::RegionClearResults::getDifficulty();
+  if (difficulty == zald::DIFFICULTY_EASY) unlockAchivement(kFirstOnEasy + group - 1);
+  if (difficulty == zald::DIFFICULTY_NORMAL) unlockAchivement(kFirstOnNormal + group - 1);
 }
 
 }  // namespace common
