@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/b2_node.h"
+#include "platform/tmx.h"
+#include "tables/passage_info.h"
+
+// The way from one zone to another, and the spot at which the hero arrives from there.
+class Gate : public zaldB2Node {
+ public:
+  // Null when the record is missing.
+  static Gate* create(Vec2 mapPosition, const MapObject& placed);
+
+  explicit Gate(std::shared_ptr<const common::gateInfo> info) : info_(std::move(info)) {}
+
+  const common::gateInfo& getInfo() const { return *info_; }
+  // The number by which the gates of other zones name this one.
+  int getIdx() const { return route_.idx; }
+  // The side on which an arriving hero is set down.
+  Vec2 getDir() const { return route_.dir; }
+
+  float getOffsetZ() const override;
+  void contactBegin(Node* other) override;
+  void onEnter() override;
+
+ private:
+  struct Route {
+    int idx = 0;
+    int targetmapIdxX = 0;  // For an edge gate these two count from its own zone.
+    int targetmapIdxY = 0;
+    int targetgate = 0;
+    Vec2 dir;
+  };
+
+  bool isEdge() const;
+  Route readRoute(const MapObject& placed) const;
+  Node* createDecoration(const MapObject& placed) const;
+  void initPhysics();
+  void requestMoveZone();
+
+  std::shared_ptr<const common::gateInfo> info_;
+  Route route_;
+  std::string alias_;  // A region flag that using the gate raises.
+  bool moveRequested_ = false;
+};
