@@ -1,8 +1,18 @@
 #include "tables/monster_info.h"
 
+#include "framework/random.h"
 #include "save/difficulty.h"
 
 namespace common {
+namespace {
+
+int drawFrom(const std::vector<int>& monsters) {
+  if (monsters.empty()) return 0;
+  if (monsters.size() == 1) return monsters.front();
+  return FreshRandom().pick(monsters);
+}
+
+}  // namespace
 
 monsterInfo monsterInfo::create(const Json& row) {
   const Json statIds = row["statID"].embedded();
@@ -34,6 +44,19 @@ monsterInfo monsterInfo::create(const Json& row) {
 const std::shared_ptr<const monsterStatInfo>& monsterInfo::getStat(int column) const {
   const bool isDifficulty = column == zald::DIFFICULTY_EASY || column == zald::DIFFICULTY_NORMAL;
   return isDifficulty ? stats[column] : monsterStatInfoTable::get_Empty();
+}
+
+int monsterInfoTable::getRandomNormalMonsterIDX() {
+  static const std::vector<int> kBoxDwellers{601, 602, 603};
+  return drawFrom(kBoxDwellers);
+}
+
+int monsterInfoTable::getRandomEpicMonsterIDX() {
+  std::vector<int> epics;
+  for (const auto& [idx, monster] : all()) {
+    if (monster->grade() == monsterInfo::Grade::kEpic) epics.push_back(idx);
+  }
+  return drawFrom(epics);
 }
 
 }  // namespace common
