@@ -15,12 +15,8 @@ constexpr const char* kFileName = "kvep.salfg.mega";
 constexpr int kFlagsPerGroup = 31;
 
 constexpr save::KeyedFormat::Field kGroups[] = {
-    {0, 0x7649699E, 0x30596801},
-    {1, 0x39B74AEF, 0x29419883},
-    {2, 0x2EC87DD6, 0x28B87D59},
-    {3, 0x794982B5, 0x1EBA5E8E},
-    {4, 0x356AE7DE, 0x4CF55391},
-    {5, 0x5769182E, 0x5E402971},
+    {0, 0x7649699E, 0x30596801}, {1, 0x39B74AEF, 0x29419883}, {2, 0x2EC87DD6, 0x28B87D59},
+    {3, 0x794982B5, 0x1EBA5E8E}, {4, 0x356AE7DE, 0x4CF55391}, {5, 0x5769182E, 0x5E402971},
 };
 constexpr save::KeyedFormat kFormat{.versionLine = 1318, .fields = kGroups};
 

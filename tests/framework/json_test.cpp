@@ -11,7 +11,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Json, AWrongTypeReadsAsMissing) {
-  const Json row = Json::parse(R"({"text": "7", "fraction": 2.5, "list": [1, "x", 3], "one": 1, "big": 1e99})");
+  const Json row =
+      Json::parse(R"({"text": "7", "fraction": 2.5, "list": [1, "x", 3], "one": 1, "big": 1e99})");
   EXPECT_EQ(row["text"].asInt(-1), -1);
   EXPECT_EQ(row["fraction"].asInt(-1), -1);
   EXPECT_EQ(row["big"].asInt(-1), -1);
@@ -27,7 +28,8 @@ TEST(Json, AWrongTypeReadsAsMissing) {
 }
 
 TEST(Json, AMemberOutlivesItsDocument) {
-  const Json inner = Json::parse(R"({"data": "{\"pos\": {\"x\": 3, \"y\": -1.5}}"})")["data"].embedded()["pos"];
+  const Json inner =
+      Json::parse(R"({"data": "{\"pos\": {\"x\": 3, \"y\": -1.5}}"})")["data"].embedded()["pos"];
   EXPECT_EQ(inner.asVec2(), (Vec2{3, -1.5f}));
 }
 

@@ -72,8 +72,11 @@ struct Saves : testing::Test, test::TestHost {
       check();
     }
     for (size_t i = 0; i < lines.size(); ++i) {
-      for (const std::string& garbage : {std::string(), "x" + lines[i], lines[i] + "x", lines[i] + "0000000000",
-                                         std::string(128, '0'), std::string("1\0" "2", 3)}) {
+      for (const std::string& garbage :
+           {std::string(), "x" + lines[i], lines[i] + "x", lines[i] + "0000000000", std::string(128, '0'),
+            std::string("1\0"
+                        "2",
+                        3)}) {
         SCOPED_TRACE("line " + std::to_string(i) + " is " + garbage);
         auto damaged = lines;
         damaged[i] = garbage;

@@ -81,7 +81,8 @@ TEST_F(Tables, AProjectileIsASensorUnlessItSaysOtherwise) {
 }
 
 TEST_F(Tables, TextsGetTheirLineBreaks) {
-  files.assets["data/ui_script_KR.json"] = R"([{"idx": 1, "script": "A\\nB\\n"}, {"idx": 1, "script": "late"}])";
+  files.assets["data/ui_script_KR.json"] =
+      R"([{"idx": 1, "script": "A\\nB\\n"}, {"idx": 1, "script": "late"}])";
   ASSERT_TRUE(uiScriptTable::load(LanguageType::kKorean));
   EXPECT_EQ(uiScriptTable::get(1), "A\nB\n");
   EXPECT_EQ(uiScriptTable::get(2), "");
