@@ -1,0 +1,93 @@
+#include "app/company_scene.h"
+
+#include <algorithm>
+
+#include "framework/sound.h"
+#include "platform/color_layer.h"
+#include "platform/director.h"
+#include "platform/sprite.h"
+#include "platform/sprite_cache.h"
+#include "save/game_flags.h"
+#include "save/user_setting.h"
+#include "save/user_stats.h"
+#include "tables/drop_table.h"
+#include "tables/setting.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr char kStepTimer[] = "goNext";
+constexpr float kLogoScale = 0.28f;
+constexpr float kLoadAfterSeconds = 0.5f;
+constexpr float kHoldSeconds = 1;
+constexpr float kFadePerSecond = 400;
+
+constexpr const char* kSheets[] = {"effectRsc0001", "ui0001",      "pc0001",        "actorRsc0001",
+                                   "enemy0003",     "itemRsc0001", "objectRsc0001", "meditator001"};
+
+}  // namespace
+
+bool loadGameData() {
+  for (const char* sheet : kSheets) spriteCache().addSheet(std::string("textures/") + sheet + ".plist");
+  if (!common::loadTables()) return false;
+
+  zald::GameFlags::load();
+  zald::UserStats::load();
+  common::DropTable::load();
+  // TODO(tables): zald::Inventory::load();
+  zald::UserSetting::load();
+  return true;
+}
+
+companyScene::companyScene() : background_(makeNode<ColorLayer>(kWhite)) {
+  addLogo("textures/companyLogo.png", 0.72f);
+  addLogo("textures/publisherLogo.png", 0.28f);
+  addChild(background_);
+  schedule(kStepTimer, 0, [this](float dt) { goNext(dt); });
+}
+
+void companyScene::addLogo(const std::string& path, float shareOfWidth) {
+  Sprite* logo = Sprite::createFromFile(path);
+  if (!logo) return;
+  const Size window = director().getWinSize();
+  logo->setPosition({shareOfWidth * window.width, window.height / 2});
+  logo->setScale(window.height / common::Setting::baseHeight * kLogoScale);
+  background_->addChild(logo, 0);
+  // The picture goes with the splash.
+  spriteCache().removeTexture(path);
+}
+
+void companyScene::onEnter() {
+  Scene::onEnter();
+  common::zaldSound::stopBGM();
+}
+
+void companyScene::goNext(float dt) {
+  stepTime_ += dt;
+  const float fade = std::max(255 - kFadePerSecond * stepTime_, 0.f);
+  switch (step_) {
+    case Step::kLoad:
+      if (stepTime_ > kLoadAfterSeconds && loadGameData()) begin(Step::kHold);
+      break;
+    case Step::kHold:
+      if (stepTime_ > kHoldSeconds) begin(Step::kFadeLogos);
+      break;
+    case Step::kFadeLogos:
+      for (Node* logo : background_->getChildren()) logo->setOpacity(static_cast<std::uint8_t>(fade));
+      if (fade <= 0) begin(Step::kFadeBackground);
+      break;
+    case Step::kFadeBackground:
+      background_->setOpacity(static_cast<std::uint8_t>(fade));
+      if (fade <= 0) begin(Step::kLeave);
+      break;
+    case Step::kLeave:
+      unschedule(kStepTimer);
+      // TODO(scenes): director().replaceScene(openingScene::create());
+      break;
+  }
+}
+
+void companyScene::begin(Step step) {
+  step_ = step;
+  stepTime_ = 0;
+}
