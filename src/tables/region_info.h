@@ -21,6 +21,7 @@ enum : int {
   kLevel4 = 700,
   kLevel5 = 800,
   kLevel6 = 900,
+  kLastEnding = 10001,  // Leaving it rolls the credits.
 };
 }  // namespace RegionIdx
 

@@ -1,0 +1,193 @@
+#include "level/game_camera.h"
+
+#include <algorithm>
+
+#include "framework/sound.h"
+#include "platform/director.h"
+
+namespace {
+
+constexpr float kShakeSeconds = 1;
+constexpr float kTremorAmplitude = 5;
+constexpr float kExplosionAmplitude = 8;
+constexpr float kRepeatAmplitude = 7;
+constexpr float kRepeatPauseSeconds = 2;
+
+}  // namespace
+
+class gameCamera::PositionSetup : public FSM::StateOf<gameCamera> {
+ public:
+  void update(float dt) override {
+    if (owner().target_) owner().setPosition(owner().restPosition_);
+    State::update(dt);
+  }
+};
+
+// A sideways jitter that changes side every frame and dies down.
+class gameCamera::ShakeState : public FSM::StateOf<gameCamera> {
+ public:
+  void onEnter() override {
+    owner().shaking_ = true;
+    step_ = Step::kSound;
+    elapsed_ = 0;
+    offset_ = 0;
+    side_ = -side_;
+  }
+
+  void onExit() override {
+    owner().shaking_ = false;
+    State::onExit();
+  }
+
+ protected:
+  enum class Step { kSound, kJitter, kOver, kPause };
+
+  void shake(Sound sound, float amplitude, float dt) {
+    if (step_ == Step::kSound) {
+      playFX(sound);
+      step_ = Step::kJitter;
+    } else if ((elapsed_ += dt) < kShakeSeconds) {
+      side_ = -side_;
+      offset_ = side_ * amplitude * (1 - elapsed_ / kShakeSeconds);
+    } else {
+      step_ = Step::kOver;
+    }
+  }
+
+  void placeCamera() const { owner().setPosition(owner().restPosition_ + Vec2{offset_, 0}); }
+
+  Step step_ = Step::kSound;
+  float elapsed_ = 0;
+  float offset_ = 0;
+  float side_ = -1;
+};
+
+class gameCamera::PositionSetupWithOnceShake : public ShakeState {
+ public:
+  void update(float dt) override {
+    if (step_ == Step::kOver) return onTransition();
+    const auto kind = value1() ? static_cast<ShakeKind>(value1()->getIntValue()) : ShakeKind::kExplosion;
+    shake(kind == ShakeKind::kExplosion ? Sound::kExplosion : Sound::kEarthquake,
+          kind == ShakeKind::kTremor ? kTremorAmplitude : kExplosionAmplitude, dt);
+    placeCamera();
+    State::update(dt);
+  }
+};
+
+class gameCamera::PositionSetupWithRepeatShake : public ShakeState {
+ public:
+  void update(float dt) override {
+    if (step_ == Step::kOver) {
+      side_ = -side_;
+      begin(Step::kPause);
+    } else if (step_ == Step::kPause) {
+      if ((elapsed_ += dt) > kRepeatPauseSeconds) begin(Step::kSound);
+    } else {
+      shake(Sound::kExplosion, kRepeatAmplitude, dt);
+      if (step_ == Step::kOver) offset_ = 0;
+    }
+    placeCamera();
+    State::update(dt);
+  }
+
+ private:
+  void begin(Step step) {
+    step_ = step;
+    elapsed_ = 0;
+  }
+};
+
+class gameCamera::followTargetState : public FSM::PackageOf<gameCamera> {
+ public:
+  followTargetState() {
+    enum Child { kSteady, kShakeOnce, kShakeRepeatedly };
+
+    auto* steady = addState(new PositionSetup, true);
+    auto* once = addState(new PositionSetupWithOnceShake);
+    auto* repeatedly = addState(new PositionSetupWithRepeatShake);
+
+    steady->addEventTransition(kShakeOnce, Message::CAMERA_SHAKE_ONCE);
+    steady->addEventTransition(kShakeRepeatedly, Message::CAMERA_SHAKE_REPEAT);
+    once->addNormalTransition(kSteady);
+    once->addEventTransition(kShakeOnce, Message::CAMERA_SHAKE_ONCE);
+    once->addEventTransition(kShakeRepeatedly, Message::CAMERA_SHAKE_REPEAT);
+    repeatedly->addEventTransition(kShakeOnce, Message::CAMERA_SHAKE_ONCE);
+    repeatedly->addEventTransition(kSteady, Message::CAMERA_SHAKE_STOP);
+  }
+
+  void update(float dt) override {
+    gameCamera& camera = owner();
+    if (camera.target_) camera.restPosition_ = camera.calculateCameraPosition_withFollowNode(camera.target_);
+    Package::update(dt);
+  }
+};
+
+class gameCamera::moveToPositionState : public FSM::StateOf<gameCamera> {
+ public:
+  void onEnter() override {
+    if (!value1()) return;
+    start_ = owner().getPosition();
+    goal_ = owner().calculateCameraPosition_withWorldPosition(zald::elementOf(value1(), 0).getVec2Value());
+    speed_ = zald::elementOf(value1(), 1).getFloatValue();
+    travelled_ = 0;
+    owner().gliding_ = true;
+  }
+
+  void update(float dt) override {
+    if (!value1()) return onTransition();
+    travelled_ += speed_ * dt;
+    const bool arrived = travelled_ >= start_.distance(goal_);
+    owner().restPosition_ = arrived ? goal_ : start_ + (goal_ - start_).normalized() * travelled_;
+    owner().setPosition(owner().restPosition_);
+    if (arrived) return onTransition();
+    State::update(dt);
+  }
+
+  void onExit() override {
+    owner().gliding_ = false;
+    State::onExit();
+  }
+
+ private:
+  Vec2 start_;
+  Vec2 goal_;
+  float speed_ = 0;
+  float travelled_ = 0;
+};
+
+gameCamera::gameCamera(Node* worldLayer) : worldLayer_(worldLayer) {
+  enum Child { kFollow, kGlide };
+
+  auto engine = std::make_unique<FSM::Engine>(this);
+  auto* follow = engine->root().addState(new followTargetState, true);
+  auto* glide = engine->root().addState(new moveToPositionState);
+
+  follow->addEventTransition(kGlide, Message::CAMERA_MOVE_TO_POSITION);
+  glide->addNormalTransition(kFollow);
+  addEngine(std::move(engine));
+}
+
+void gameCamera::onEnter() {
+  scheduleUpdate();
+  zaldNode::onEnter();
+}
+
+Vec2 gameCamera::fixInTheBoundary(Vec2 viewCenter) const {
+  if (!boundary_) return viewCenter;
+  const Vec2 middle = boundary_->center();
+  const Vec2 spare = boundary_->size.center() - director().getVisibleSize().center();
+  const Vec2 limit{std::max(spare.x, 0.f), std::max(spare.y, 0.f)};
+  return {std::clamp(viewCenter.x, middle.x - limit.x, middle.x + limit.x),
+          std::clamp(viewCenter.y, middle.y - limit.y, middle.y + limit.y)};
+}
+
+Vec2 gameCamera::calculateCameraPosition_withFollowNode(const Node* node) const {
+  if (!node || !node->getParent()) return {};
+  const Transform toWorldLayer =
+      worldLayer_->getWorldTransform().inverse() * node->getParent()->getWorldTransform();
+  return calculateCameraPosition_withWorldPosition(toWorldLayer.apply(node->getPosition()));
+}
+
+Vec2 gameCamera::calculateCameraPosition_withWorldPosition(Vec2 position) const {
+  return director().getVisibleSize().center() - fixInTheBoundary(position);
+}

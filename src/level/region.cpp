@@ -1,0 +1,208 @@
+#include "level/region.h"
+
+#include <box2d/b2_contact.h>
+
+#include "framework/animation_controller.h"
+#include "framework/game_object_manager.h"
+#include "framework/physics_world.h"
+#include "level/game_camera.h"
+#include "level/zone.h"
+#include "platform/color_layer.h"
+#include "platform/director.h"
+#include "platform/log.h"
+#include "player/hero/player_node.h"
+#include "tables/setting.h"
+
+namespace {
+
+enum SceneDepth { kBackgroundDepth, kWorldDepth, kHudDepth };
+enum WorldDepth { kZoneDepth = 1, kPhysicsGuideDepth = 3 };
+
+// Bodies run a little ahead of the clock.
+constexpr float kPhysicsTimeScale = 1.1f;
+constexpr int kVelocityIterations = 6;
+constexpr int kPositionIterations = 2;
+
+void tellBothNodes(b2Contact& contact, void (zald::B2Base::*tell)(Node*)) {
+  zaldB2Node* first = zald::nodeOf(contact.GetFixtureA()->GetBody());
+  zaldB2Node* second = zald::nodeOf(contact.GetFixtureB()->GetBody());
+  if (!first || !second) return;
+  (first->*tell)(second);
+  (second->*tell)(first);
+}
+
+void resetShader_withRecursive(const Node& node) {
+  for (Node* child : node.getChildren()) {
+    if (auto* animation = zald::animationOf(child)) animation->resetCustomShader();
+    resetShader_withRecursive(*child);
+  }
+}
+
+}  // namespace
+
+Region* Region::create(const std::string& worldFile) { return createNode<Region>(worldFile); }
+
+Region* Region::running() { return dynamic_cast<Region*>(director().getRunningScene()); }
+
+Region::Region() = default;
+
+Region::~Region() { endPlay(); }
+
+bool Region::init(const std::string& worldFile) {
+  const std::optional<RegionFile> file = RegionFile::read(worldFile);
+  if (!file) return false;
+
+  Play::create();
+  initLayers();
+  initPhysics();
+  if (!setupRegion(*file)) {
+    endPlay();
+    return false;
+  }
+  // TODO(level): add the region flow.
+  scheduleUpdate();
+  return true;
+}
+
+void Region::initLayers() {
+  backgroundLayer_ = makeNode<ColorLayer>(kWhite);
+  backgroundLayer_->setVisible(!common::Setting::instance.physicsguide);
+  worldLayer_ = makeNode<Node>();
+  Play::setGameCamera(gameCamera::create(worldLayer_));
+
+  addChild(Play::getGameCamera());
+  addChild(backgroundLayer_, kBackgroundDepth);
+  addChild(worldLayer_, kWorldDepth);
+}
+
+void Region::initPhysics() {
+  physicsWorld_ = std::make_unique<zald::PhysicsWorld>();
+  physicsWorld_->SetContactListener(this);
+  Play::setB2World(physicsWorld_.get());
+}
+
+bool Region::setupRegion(const RegionFile& file) {
+  regionIdx_ = file.id;
+  regionBGM = file.bgm;
+  blackboard.addValue(Key::kFirstZoneAlert, file.showAlias);
+  blackboard.addValue(Key::kRegionAlias, file.alias);
+  Play::setReinforceMax(file.reinforceMax);
+  Play::setMonsterHPRate(file.monsterHPRateMin, file.monsterHPRateMax);
+  if (!createZones(file)) return false;
+
+  // TODO(level): create the hero.
+  zoneSwitch(*zones_.at(file.start), Zone::kStartPoint);
+  // TODO(level): create the HUD and the physics guide.
+  return true;
+}
+
+bool Region::createZones(const RegionFile& file) {
+  for (const ZoneEntry& entry : file.zones) {
+    Zone* zone = Zone::create(entry);
+    if (!zone) return false;
+    if (entry.coords == file.start && !zone->hasStartPoint()) {
+      platform::logBadFile(entry.mapPath, "no \"start\" point, though the region starts here");
+      return false;
+    }
+    zones_.emplace(entry.coords, zone);
+  }
+  return true;
+}
+
+void Region::onEnter() {
+  Scene::onEnter();
+  Driver::enter();
+}
+
+void Region::onExit() {
+  // TODO(level): empty the bullet and effect pools.
+  Driver::exit();
+  Scene::onExit();
+  endPlay();
+  // TODO(level): save the inventory.
+}
+
+void Region::endPlay() {
+  if (physicsWorld_ && physicsWorld_.get() == Play::getB2World()) Play::end();
+  physicsWorld_.reset();
+}
+
+void Region::update(float dt) {
+  Driver::update(dt);
+  if (physicsRunning) {
+    physicsWorld_->step(dt * kPhysicsTimeScale, kVelocityIterations, kPositionIterations);
+    moveNodesToBodies();
+  } else {
+    // Or they would pile up, and fling their bodies when the world moves again.
+    physicsWorld_->ClearForces();
+  }
+  // TODO(level): tick the inventory.
+  common::zaldSound::update_forCounter(dt);
+}
+
+void Region::moveNodesToBodies() {
+  for (b2Body* body = physicsWorld_->GetBodyList(); body; body = body->GetNext()) {
+    zaldB2Node* node = zald::nodeOf(body);
+    if (!node || !body->IsEnabled() || !node->isRunning() || !node->followBody) continue;
+    node->setPosition(toVec2(body->GetPosition()));
+    node->setZOrder(Play::calculateZ(node->getPositionY() - node->getOffsetZ()));
+  }
+}
+
+void Region::BeginContact(b2Contact* contact) { tellBothNodes(*contact, &zald::B2Base::contactBegin); }
+
+void Region::EndContact(b2Contact* contact) { tellBothNodes(*contact, &zald::B2Base::contactEnd); }
+
+void Region::requestMoveNextZone(ZoneCoords target, int gateIdx) {
+  const auto found = zones_.find(target);
+  if (found != zones_.end()) return zoneSwitch(*found->second, gateIdx);
+  platform::logf("region %d has no zone at (%d, %d)", regionIdx_, target.x, target.y);
+}
+
+void Region::zoneSwitch(Zone& zone, int gateIdx) {
+  playerNode* hero = Play::getPC();
+  if (hero) {
+    hero->clearLinearVelocity();
+    hero->removeFromParent();
+  }
+  if (Zone* previous = Play::getPlayZone()) {
+    previous->removeTransientNodes();
+    previous->removeFromParent();
+  }
+
+  Play::setPlayZone(&zone);
+  if (hero) zone.addPc(*hero, gateIdx);
+  zone.initCamera();
+  worldLayer_->addChild(&zone, kZoneDepth);
+
+  playMusicOf(zone);
+  backgroundLayer_->setColor(zone.getBackgroundColor());
+  common::zaldIndexGenerator_EnemyAttackedSound::create();
+  common::zaldIndexGenerator_SubWeaponUseSound::create();
+  common::zaldSound::clear_Counter();
+}
+
+void Region::playMusicOf(const Zone& zone) {
+  const Music music = zone.bgm != Music::kNone ? zone.bgm : regionBGM;
+  if (music != Music::kNone) return bgmSwitch(music);
+  currentBGM_ = Music::kNone;
+  common::zaldSound::stopBGM();
+}
+
+void Region::bgmSwitch(Music music) {
+  if (std::exchange(currentBGM_, music) == music) return;
+  if (music == Music::kStop) {
+    common::zaldSound::stopBGM();
+  } else {
+    common::zaldSound::playBGM(music);
+  }
+}
+
+void Region::playRegionBGM() {
+  if (regionBGM != Music::kNone) bgmSwitch(regionBGM);
+}
+
+void Region::resetForBluetoothProblem() {
+  platform::log("resetForBluetoothProblem");
+  for (const auto& [coords, zone] : zones_) resetShader_withRecursive(*zone);
+}

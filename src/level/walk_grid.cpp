@@ -1,0 +1,37 @@
+#include "level/walk_grid.h"
+
+#include "framework/random.h"
+
+WalkGrid::WalkGrid(Vec2 origin, Size cellSize, int columns, std::vector<Terrain> cells)
+    : origin_(origin),
+      cellSize_(cellSize),
+      columns_(columns),
+      rows_(static_cast<int>(cells.size()) / columns),
+      cells_(std::move(cells)) {}
+
+WalkGrid::Terrain WalkGrid::terrainAt(GridCell cell) const {
+  if (cell.x < 0 || cell.x >= columns_ || cell.y < 0 || cell.y >= rows_) return Terrain::kBlocked;
+  return cells_[(rows_ - 1 - cell.y) * columns_ + cell.x];
+}
+
+GridCell WalkGrid::positionToGridIdx(Vec2 position) const {
+  const Vec2 local = position - origin_;
+  return {static_cast<int>(local.x / cellSize_.width), static_cast<int>(local.y / cellSize_.height)};
+}
+
+Vec2 WalkGrid::gridIdxToPosition(GridCell cell) const {
+  return origin_ + Vec2{cellSize_.width * cell.x, cellSize_.height * cell.y} + cellSize_.center();
+}
+
+GridCell WalkGrid::getRandomGridIdx(GridCell center, int rangeX, int rangeY) const {
+  common::FreshRandom random;
+  const GridCell start{random.nextInt(0, columns_), random.nextInt(0, rows_)};
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const GridCell cell{(start.x + column) % columns_, (start.y + row) % rows_};
+      const bool isAway = std::abs(center.x - cell.x) > rangeX || std::abs(center.y - cell.y) > rangeY;
+      if (isAway && isAvailableTileForGroundObject(cell)) return cell;
+    }
+  }
+  return kNoCell;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+
+// A cell of a zone's grid, counted from the bottom left.
+struct GridCell {
+  int x = 0;
+  int y = 0;
+
+  constexpr auto operator<=>(const GridCell&) const = default;
+};
+inline constexpr GridCell kNoCell{-1, -1};
+
+// Where in a room one can walk or fly. Everything outside the grid is blocked.
+class WalkGrid {
+ public:
+  enum class Terrain : std::uint8_t { kFloor, kPit, kBlocked };
+
+  WalkGrid() = default;
+  // The cells come row by row from the top.
+  WalkGrid(Vec2 origin, Size cellSize, int columns, std::vector<Terrain> cells);
+
+  // The world position of the room's bottom-left corner.
+  Vec2 getOrigin() const { return origin_; }
+  int getColumns() const { return columns_; }
+  int getRows() const { return rows_; }
+  Size getTileSize() const { return cellSize_; }
+
+  bool isAvailableTileForGroundObject(GridCell cell) const { return terrainAt(cell) == Terrain::kFloor; }
+  bool isAvailableTileForFlyObject(GridCell cell) const { return terrainAt(cell) != Terrain::kBlocked; }
+
+  GridCell positionToGridIdx(Vec2 position) const;
+  // The cell's centre.
+  Vec2 gridIdxToPosition(GridCell cell) const;
+  // A walkable cell more than rangeX columns or rangeY rows away from the centre, or kNoCell.
+  GridCell getRandomGridIdx(GridCell center, int rangeX, int rangeY) const;
+
+ private:
+  Terrain terrainAt(GridCell cell) const;
+
+  Vec2 origin_;
+  Size cellSize_{1, 1};
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<Terrain> cells_;
+};
