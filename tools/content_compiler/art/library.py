@@ -39,7 +39,9 @@ class Scope:
         self.palette = library.palette
 
     def color(self, word):
-        return self.palette.color(*self.legend.get(word, (word, 0)))
+        name, slash, percent = word.partition("/")
+        name, steps_up = self.legend.get(name, (name, 0))
+        return self.palette.color(name.partition("/")[0] + slash + percent if slash else name, steps_up)
 
     def _find(self, name):
         """The drawing of a name, and the sprite that finishes it when it is another one's."""
@@ -165,8 +167,8 @@ class Library:
                 radius = number(width or canvas.width) / 2
                 pen = Pen(canvas, Scope(self, sprite.line.file, None, {}))
                 pen.mode = "under"
-                oval(pen, canvas.width / 2, canvas.height + number(drop or 0), radius,
-                     max(radius / 3, 1.5), "shadow")
+                x, y = (canvas.width / 2, canvas.height) if canvas.width else _pivot(sprite, canvas)
+                oval(pen, x, y + number(drop or 0), radius, max(radius / 3, 1.5), "shadow")
         if canvas.fixed:
             canvas.reframe(0, 0, canvas.width, canvas.height)
         return canvas

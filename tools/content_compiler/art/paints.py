@@ -3,6 +3,8 @@
 A paint is a function of a shape's mask and the position of that mask; it gives RGBA for all of it.
 """
 
+from functools import partial
+
 import numpy as np
 
 from ..source import unknown
@@ -10,6 +12,7 @@ from .canvas import shifted
 
 _BAYER = (np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) + 0.5) / 16
 _LIGHT = np.array([-0.48, -0.62, 0.62])
+_PERIOD = 64  # Letters after which the textures for tile sets repeat.
 
 
 def coordinates(mask, x, y):
@@ -75,15 +78,44 @@ def _bevel(mask, xs, ys):
     return 0.5 + 0.49 * lit - 0.49 * shaded
 
 
-def _clouds(mask, xs, ys):
+def _value_noise(xs, ys, octaves, period):
     total = 0
-    for weight, size in ((0.6, 16), (0.28, 8), (0.12, 4)):
+    for weight, size in octaves:
         (cx, fx), (cy, fy) = np.divmod(xs, size), np.divmod(ys * 2, size)
-        fx, fy = fx / size, fy / size
-        upper, lower = (noise(cx, cy + row, size) * (1 - fx) + noise(cx + 1, cy + row, size) * fx
-                        for row in (0, 1))
+        fx, fy, wrap = fx / size, fy / size, period // size
+        upper, lower = (noise(cx % wrap, (cy + row) % (2 * wrap), size) * (1 - fx)
+                        + noise((cx + 1) % wrap, (cy + row) % (2 * wrap), size) * fx for row in (0, 1))
         total = total + weight * (upper * (1 - fy) + lower * fy)
     return (total - 0.2) / 0.6
+
+
+def _clouds(mask, xs, ys):
+    return _value_noise(xs, ys, ((0.6, 16), (0.28, 8), (0.12, 4)), period=4096)
+
+
+def _mottle(mask, xs, ys):
+    return _value_noise(xs, ys, ((0.35, 32), (0.4, 16), (0.25, 4)), _PERIOD)
+
+
+def _paving(size, mask, xs, ys):
+    """Irregular stones about `size` wide: lowest in the joints, highest on their upper edges."""
+    count = _PERIOD // size
+
+    def stone_at(xs, ys):
+        nearest, stone = np.full(xs.shape, np.inf), np.zeros(xs.shape)
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                cx, cy = xs // size + dx, ys // size + dy
+                jitter_x, jitter_y, tone = (noise(cx % count, cy % count, seed) for seed in (1, 2, 3))
+                distance = np.hypot((cx + cy % 2 / 2 + jitter_x * 0.6) * size - xs,
+                                    (cy + 0.2 + jitter_y * 0.6) * size - ys)
+                stone, nearest = np.where(distance < nearest, tone, stone), np.minimum(distance, nearest)
+        return stone
+
+    own = stone_at(xs, ys)
+    joint = (own != stone_at(xs + 1, ys)) | (own != stone_at(xs, ys + 1))
+    return np.select([joint, own != stone_at(xs, ys - 1), own != stone_at(xs, ys + 2)],
+                     [0.1, 0.9, 0.3], 0.41 + own * 0.38)
 
 
 # Kind -> (where in its list of colours each pixel lies, from 0 to 1; how much neighbours dither).
@@ -98,6 +130,9 @@ _FIELDS = {
     "checker": (lambda mask, xs, ys: (xs + ys) % 2, 0),
     "noise": (lambda mask, xs, ys: noise(xs, ys), 0),
     "clouds": (_clouds, 0.5),
+    "mottle": (_mottle, 0.3),
+    "stones": (partial(_paving, 8), 0),
+    "slabs": (partial(_paving, 16), 0),
 }
 
 

@@ -135,7 +135,8 @@ class Scenery:
         """The mask with its corners rounded and up to `amount` pixels gnawed off its edge."""
         if not amount:
             return mask
-        bite = noise(self._xs // 3 % 16, self._ys // 3 % 16, 7) * (amount + 1)
+        along = (self._xs + self._ys) * np.pi / TILE
+        bite = (0.5 + 0.32 * np.sin(2 * along) + 0.17 * np.sin(3.5 * along + 1)) * (amount + 1)
         padded = np.pad(mask, 4, "edge").astype(int)
         near = sum(shifted(padded, dx, dy) for dx in (-4, -2, 0, 2, 4) for dy in (-4, -2, 0, 2, 4))[4:-4, 4:-4]
         return mask & (_depth(mask, amount) >= bite.astype(int)) & (near > 12)

@@ -10,7 +10,7 @@ from .terrain import SIDES
 DIFFICULTIES = ("easy", "normal")
 _FLAGS = (*DIFFICULTIES, "solid", "top")
 _KINDS_WITH_NAME = ("monster", "npc", "gate", "warp", "item", "object", "tmxObject", "guide", "pivot", "decor")
-_KINDS = (*_KINDS_WITH_NAME, "shopOffer", "randomWeapon", "randomItem", "start", "reward")
+_KINDS = (*_KINDS_WITH_NAME, "shopOffer", "randomBonus", "randomGamble", "start", "reward")
 
 
 class Entry(NamedTuple):

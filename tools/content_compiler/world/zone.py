@@ -15,7 +15,7 @@ from .terrain import FLOORS, LETTERS, SIDES, TILE_POINTS, Terrain, ground_at
 # Kind -> (its "type" in a map, the table of its name).
 OBJECT_KINDS = {
     "monster": (1001, "monster"), "npc": (1002, "monster"), "gate": (2001, "gate"), "warp": (2101, "warp"),
-    "item": (4001, "item"), "shopOffer": (4011, None), "randomWeapon": (4101, None), "randomItem": (4201, None),
+    "item": (4001, "item"), "shopOffer": (4011, None), "randomBonus": (4101, None), "randomGamble": (4201, None),
     "object": (5001, "object"), "tmxObject": (5011, "tmxObject"),
 }
 GUIDE_TYPE = 3001
@@ -122,7 +122,7 @@ class Zone:
 
     def _doorway_spots(self, difficulty, kinds):
         """The gates at the doorways, and their doors. By default only a fight has doors."""
-        fight_door = self.options.get("doors", "door") if "monster" in kinds and "npc" not in kinds else "none"
+        fight_door = self.options.get("doors", "battleDoor") if "monster" in kinds and "npc" not in kinds else "none"
         for side, doorway in self.terrain.doorways.items():
             yield Spot(Entry(self.room.line, "gate", side if doorway.depth else f"{side}Edge"), *doorway.centre)
             entries = [entry for entry in self.legend.get(side, ()) if entry.appears_on(difficulty)]
@@ -131,8 +131,8 @@ class Zone:
             if not entries and fight_door != "none" and len(doorway.cells) == 2:
                 entries.append(Entry(self.room.line, "object", fight_door))
             for entry in entries:
-                turned = f"{entry.name}_{'h' if SIDES[side][1] else 'v'}"
-                is_turned = turned in self.records.by_name["object"]
+                turned = f"{entry.name}Side"
+                is_turned = SIDES[side][0] and turned in self.records.by_name["object"]
                 yield Spot(entry._replace(name=turned) if is_turned else entry, *doorway.centre)
 
     def _central_spot(self, kind, spots):
