@@ -1,12 +1,8 @@
 import json
-import sys
-import tempfile
-import unittest
-from pathlib import Path
 
 import numpy as np
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from support import InTemporaryFolder
 
 from content_compiler import fonts, sound
 from content_compiler.driver import CONTENT_DIR
@@ -14,17 +10,6 @@ from content_compiler.errors import SourceError
 from content_compiler.sound import mixing, notation, score, synth
 
 TUNE_HEAD = "tempo 120 beats 4\ntrack lead flute\nsection verse\nchords Am | F G\n"
-
-
-class InTemporaryFolder(unittest.TestCase):
-    def setUp(self):
-        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-
-    def write(self, name, text):
-        path = self.folder / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, "utf-8")
-        return path
 
 
 class SoundTest(InTemporaryFolder):

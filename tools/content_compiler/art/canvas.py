@@ -116,7 +116,7 @@ class Canvas:
         if mode == "under":
             window[:] = blend(pixels, window)
         elif mode == "inside":
-            window[..., :3] = blend(window, pixels)[..., :3]
+            window[..., :3] = blend(window, pixels)[..., :3] * (window[..., 3:] > 0)
         else:
             window[:] = blend(window, pixels)
 

@@ -458,7 +458,7 @@ def tint(pen, color: str, percent: number = 100):
     pixels = pen.canvas.pixels
     wash = blank(pixels.shape[1], pixels.shape[0])
     wash[:] = (*pen.scope.color(color)[:3], round(min(max(percent, 0), 100) * 2.55))
-    pixels[..., :3] = blend(pixels, wash)[..., :3]
+    pen.canvas.draw(wash, pen.canvas.left, pen.canvas.top, "inside")
 
 
 @command

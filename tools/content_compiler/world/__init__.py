@@ -66,3 +66,7 @@ def build(content_dir, assets_dir):
     for name, block in world.sources.props.items():
         path = assets_dir / "maps" / "props" / f"{name}.tmx"
         TiledScenery(world.scenery(world.lone_zone(block)), path.with_suffix(".png")).write_prop(path)
+    for row in world.records.by_idx["tmxObject"].values():
+        path = world.records.members(row).get("rsc", {}).get("tmx", "")
+        if not (assets_dir / path).is_file():
+            raise row.line.error(f"no prop makes the map '{path}'")

@@ -1,22 +1,25 @@
 """Lays a region's rooms out and joins them."""
 
 from ..source import unknown
-from .syntax import DIFFICULTIES, Entry
+from .syntax import DIFFICULTIES, Entry, check_options
 from .terrain import OPPOSITE, SIDES
-from .zone import Zone
+from .zone import INHERITED_OPTIONS, Zone
 
 _DEFAULTS = {"reinforceMax": 0, "monterHPRate": {"min": 1, "max": 1}}
-_FILE_MEMBERS = ("id", "show_alias", "alias", "bgm", "uiconfig", *_DEFAULTS)
-_OPTIONS = (*_FILE_MEMBERS, *DIFFICULTIES, "start", "tiles", "doors", "bgcolor")
+_FILE_MEMBERS = {"id": int, "show_alias": bool, "alias": int, "bgm": int, "uiconfig": dict,
+                 "reinforceMax": int, "monterHPRate": dict}
+_OPTIONS = _FILE_MEMBERS | INHERITED_OPTIONS | {"easy": dict, "normal": dict, "start": str}
 
 
 class Region:
     def __init__(self, block, sources, records):
         self.block, self._sources, self._records = block, sources, records
         self.options = records.resolve(block.options, block.line)
-        for options in (self.options, *(self.options.get(difficulty, {}) for difficulty in DIFFICULTIES)):
-            for option in options.keys() - _OPTIONS:
-                raise block.line.error(unknown("option", option, _OPTIONS))
+        check_options(self.options, _OPTIONS, block.line)
+        for difficulty in DIFFICULTIES:
+            check_options(self.options.get(difficulty, {}), _FILE_MEMBERS, block.line)
+        if "/" in block.name and (not block.name.startswith("world/") or ".." in block.name):
+            raise block.line.error("a region file belongs in world/")
         if "id" not in self.options or not block.layout:
             raise block.line.error("a region needs id=N and a 'path' or 'place' line")
         self.zones = {}

@@ -39,6 +39,14 @@ class Block:
     layout: list = field(default_factory=list)  # A region's `place` and `path` lines.
 
 
+def check_options(options, types, line):
+    for name, value in options.items():
+        if name not in types:
+            raise line.error(unknown("option", name, types))
+        if type(value) is not types[name]:
+            raise line.error(f"'{name}' takes a value of type {types[name].__name__}")
+
+
 def _read_entry(line):
     reader = Reader([line])
     kind = reader.word()

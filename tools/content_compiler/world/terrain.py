@@ -97,10 +97,7 @@ def ground_at(cells, row, column, or_else=""):
 
 
 def outlines(inside):
-    """Closed lines around the true cells, as lists of (column, row) corners that end where they start.
-
-    Seen on the screen, each keeps the true cells on its right.
-    """
+    """Closed lines around the true cells, as lists of (column, row) corners that end where they start."""
     padded = np.pad(inside, 1)
     exits = {}
     for row, column in np.argwhere(inside).tolist():

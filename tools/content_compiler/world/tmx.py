@@ -84,7 +84,7 @@ class TiledScenery:
 
         walls = _add(root, "objectgroup", name="col")
         lines = [(loop, {}) for loop in outlines(floor | gaps)]
-        lines += [(loop[::-1], {"type": _PIT_WALL}) for loop in outlines(gaps)]
+        lines += [(loop, {"type": _PIT_WALL}) for loop in outlines(gaps)]
         for loop, properties in lines:
             points = np.multiply(loop, TILE_POINTS)
             wall = _add(walls, "object", x=points[0, 0], y=points[0, 1])

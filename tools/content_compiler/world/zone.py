@@ -9,7 +9,7 @@ import numpy as np
 from ..art.library import blame
 from ..source import unknown
 from ..tables.records import compact_json
-from .syntax import Entry
+from .syntax import Entry, check_options
 from .terrain import FLOORS, LETTERS, SIDES, TILE_POINTS, Terrain, ground_at
 
 # Kind -> (its "type" in a map, the table of its name).
@@ -25,7 +25,8 @@ LASTING_SOLID_TYPES = (101, 203, 601, 901)
 ARRIVAL_DISTANCE = 45  # How far from a gate the game sets the hero down, in points.
 SAFE_DISTANCE = 56
 _PLACING = ("at", "dx", "dy", "on")
-_OPTIONS = ("tiles", "doors", "ai", "bgm", "bgcolor", "drift", "islands")
+INHERITED_OPTIONS = {"tiles": str, "doors": str, "bgcolor": list}
+_OPTIONS = INHERITED_OPTIONS | {"ai": int, "bgm": int, "drift": list, "islands": bool}
 
 
 class Spot(NamedTuple):
@@ -55,11 +56,10 @@ class Zone:
     def __init__(self, name, room, region, records):
         """`region` is the block whose letters and options the room falls back on, or None."""
         self.name, self.room, self.records = name, room, records
-        for option in room.options.keys() - _OPTIONS:
-            raise room.line.error(unknown("option", option, _OPTIONS))
         inherited = {key: value for key, value in (region.options if region else {}).items()
-                     if key in ("tiles", "doors", "bgcolor")}
+                     if key in INHERITED_OPTIONS}
         self.options = records.resolve(inherited | room.options, room.line)
+        check_options(self.options, _OPTIONS, room.line)
         self.legend = (region.shared_legend | region.legend if region else {}) | room.shared_legend | room.legend
         self.coordinates = None
         self.doors = {}  # Side -> the door that the region puts there.
