@@ -8,6 +8,7 @@
 #include "framework/game_object_manager.h"
 #include "framework/random.h"
 #include "framework/sound.h"
+#include "level/region.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "tables/setting.h"
@@ -90,7 +91,7 @@ void Application::onEnterBackground() {
 }
 
 void Application::onEnterForeground() {
-  // TODO(level): a running Region's resetForBluetoothProblem()
+  if (Region* region = Region::running()) region->resetForBluetoothProblem();
   director().startAnimation();
   common::zaldSound::resumeAll();
   platform::log("application will enter foreground");

@@ -3,6 +3,8 @@
 #include <box2d/b2_contact.h>
 
 #include "framework/animation_controller.h"
+#include "framework/debug_layer.h"
+#include "framework/effect.h"
 #include "framework/game_object_manager.h"
 #include "framework/physics_world.h"
 #include "level/game_camera.h"
@@ -92,7 +94,9 @@ bool Region::setupRegion(const RegionFile& file) {
 
   // TODO(level): create the hero.
   zoneSwitch(*zones_.at(file.start), Zone::kStartPoint);
-  // TODO(level): create the HUD and the physics guide.
+  // TODO(level): create the HUD.
+  if (common::Setting::instance.physicsguide)
+    worldLayer_->addChild(debugLayer::create(physicsWorld_.get()), kPhysicsGuideDepth);
   return true;
 }
 
@@ -115,7 +119,8 @@ void Region::onEnter() {
 }
 
 void Region::onExit() {
-  // TODO(level): empty the bullet and effect pools.
+  // TODO(level): empty the bullet pool.
+  zald::Effect::clearCachingEffects();
   Driver::exit();
   Scene::onExit();
   endPlay();

@@ -1,5 +1,8 @@
 #include "level/transition_scenes.h"
 
+#include <algorithm>
+
+#include "framework/effect.h"
 #include "framework/sound.h"
 #include "level/region.h"
 #include "platform/color_layer.h"
@@ -16,6 +19,7 @@ using enum TransitionScene::Audio;
 constexpr float kSlideSeconds = 2;
 constexpr float kSlideSpeed = 5;
 constexpr float kFadeSeconds = 1;
+constexpr float kStairsShareOfHeight = 0.2f;
 
 // What the result scene counts.
 void resetTally() {
@@ -108,7 +112,11 @@ loadingSceneWithDownStairEffect::loadingSceneWithDownStairEffect(int regionIdx) 
 
   const Size window = director().getWinSize();
   slideStartX_ = window.width / 2 + kSlideSeconds * kSlideSpeed;
-  // TODO(level): the stair effect.
+  stairs_ = Effect::create({slideStartX_, window.height / 2}, EffectId::kStairsDown);
+  if (!stairs_) return;
+  background->addChild(stairs_);
+  stairs_->setScale(std::max(window.height * kStairsShareOfHeight, 1.f) /
+                    std::max(stairs_->getViewContentSize().height, 1.f));
 }
 
 void loadingSceneWithDownStairEffect::onEnter() {
@@ -125,7 +133,7 @@ void loadingSceneWithDownStairEffect::update(float dt) {
       break;
     case Phase::kFade:
       if (timer_ >= kFadeSeconds) return begin(Phase::kLeave);
-      if (picture_) picture_->setOpacity(static_cast<std::uint8_t>(255 * (1 - timer_ / kFadeSeconds)));
+      if (stairs_) stairs_->setOpacity(static_cast<std::uint8_t>(255 * (1 - timer_ / kFadeSeconds)));
       break;
     case Phase::kLeave:
       unscheduleUpdate();

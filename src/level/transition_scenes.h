@@ -6,6 +6,8 @@
 // builds that scene, when the last region is gone. A region that cannot be built leads to the title.
 namespace zald {
 
+class Effect;
+
 // An empty scene that lasts one frame.
 class TransitionScene : public Scene {
  public:
@@ -66,8 +68,7 @@ class loadingSceneWithDownStairEffect : public Scene {
   Phase phase_ = Phase::kSlide;
   float timer_ = 0;
   float slideStartX_ = 0;
-  RefPtr<Node> stairs_;
-  RefPtr<Node> picture_;
+  RefPtr<Effect> stairs_;
 };
 
 }  // namespace zald
