@@ -96,6 +96,7 @@ class WorldTest(StageTest):
             (joined + "####\n#..#\n#.t#\n####\nt monster toad", 6, "too near"),
             (joined + "####\n#1.#\n####\nchain 1 2", 7, "no guide 2"),
             (joined + "####\n#g.#\n####\ng gate free idx=5 to=plain targetgate=6", 7, "no gate with idx=6"),
+            (joined + "####\n#g.#\n####\ng gate free idx=5 to=a targetgate=5", 7, "dirX or dirY"),
             (joined + "ai=boss\n####\n#..#\n####", 3, "type int"),
             (HEAD + "path plain east plain#2 west plain#3", 2, "on top of"),
             (HEAD + "place plain 0 0\npath plain south plain#2", 1, "below"),

@@ -112,7 +112,11 @@ class Region:
     def _check_target(self, gate, placed):
         target = self.zones[gate.spot.entry.properties["to"]]
         wanted = gate.properties.get("targetgate", "0")
-        known = {each.properties.get("idx") for each in placed[target] if each.spot.entry.kind == "gate"}
-        known |= {str(list(SIDES).index(side)) for side in target.terrain.doorways}
-        if wanted not in known:
+        if wanted in (str(list(SIDES).index(side)) for side in target.terrain.doorways):
+            return
+        arrival = next((each for each in placed[target]
+                        if each.spot.entry.kind == "gate" and each.properties.get("idx") == wanted), None)
+        if arrival is None:
             raise gate.spot.entry.line.error(f"'{target.name}' has no gate with idx={wanted}")
+        if "bodyArea" in arrival.record and not any(map(arrival.spot.entry.properties.get, ("dirX", "dirY"))):
+            raise arrival.spot.entry.line.error("without dirX or dirY this gate sends an arriving hero on at once")
