@@ -79,11 +79,15 @@ class ScreenBlinkState : public EffectPackage {
   void onEnter() override;
 };
 
-// Squashes and stretches the view around its resting scale.
-class BounceState : public EffectPackage {
+// Squashes and stretches the view around its resting scale. It works on any node that has one.
+class BounceState : public FSM::Package {
+ protected:
   void onEnter() override;
   void update(float dt) override;
   void onExit() override;
+  animationController& owner() const { return *animationOf(getOwner()); }
+
+ private:
   void setShape(float width, float height);
 
   bool narrowing_ = true;

@@ -41,7 +41,6 @@ enum : int {
   kSporeBomb = 33,
 
   // Fired by the hero's bullets.
-  kRapierNeedle = 1021,
   kOrbZap = 2052,
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/geometry.h"
 
+struct Shot;
 namespace common {
 struct itemInfo;
 }
@@ -23,6 +24,9 @@ class SubWeapon {
   void generateBullet(Vec2 position, float angle);
   void update(float dt);
   void beginCool() { coolLeft_ = kCoolSeconds; }
+
+  // A shot of the item's projectile, as strong as the hero makes it now.
+  static Shot shotOf(const common::itemInfo& item, Vec2 position);
 
   const ItemInfo& getItemInfo() const { return item_; }
   int getQuantity() const { return quantity_; }

@@ -1,0 +1,333 @@
+#include "player/bullets/recipes.h"
+
+#include "behaviour/common_packages.h"
+#include "behaviour/common_states.h"
+#include "framework/json.h"
+#include "framework/random.h"
+#include "platform/director.h"
+#include "player/bullets/bullet_states.h"
+#include "player/bullets/skill_states.h"
+#include "player/bullets/thrown_states.h"
+#include "tables/setting.h"
+
+namespace AI::BulletEngine {
+namespace {
+
+using namespace CommonState;
+using CommonPackage::B2DistanceCheck;
+using CommonPackage::TimeCheck;
+using FSM::Package;
+using FSM::State;
+using zald::ani::kAttack;
+using zald::ani::kDying;
+using zald::ani::kIdle;
+using zald::ani::kWakeup;
+
+constexpr float kDefaultSpeed = 10;
+constexpr float kDefaultDistance = 800;
+
+// Starts the package with the first state, and leads each state to the next.
+void chain(Package& package, std::initializer_list<State*> states) {
+  State* previous = nullptr;
+  for (State* state : states) {
+    package.addState(state, !previous);
+    if (previous) previous->addNormalTransition(state->index());
+    previous = state;
+  }
+}
+
+// The package, with a chain of states inside.
+Package* nest(Package* package, std::initializer_list<State*> states) {
+  chain(*package, states);
+  return package;
+}
+
+// Attacks in one place
+
+void createDestroyWhenAnimationEnd(Package& root) {
+  chain(root, {new AnimationEndCheck(kAttack), new Destroy});
+}
+
+void createAnimationLoop(Package& root) { chain(root, {new AnimationLoop(kAttack)}); }
+
+void createWithTimeLimit(Package& root, float seconds) { chain(root, {new TimeCheck(seconds), new Destroy}); }
+
+State* attackOnce() { return nest(new AnimationEndCheck(kAttack), {new startAttackAreaState}); }
+
+void create_Idle_Attack_And_Destroy(Package& root) {
+  chain(root, {new AnimationEndCheck(kIdle), attackOnce(), new Destroy});
+}
+
+void create_Idle_Attack_And_DestroyWithDyingAnimation(Package& root) {
+  State* quake = nest(new startAttackAreaState, {new CameraShakeOnce_forBulletAI});
+  chain(root, {new AnimationEndCheck(kIdle), nest(new AnimationEndCheck(kAttack), {quake}),
+               new BulletDestroyWithAnimation});
+}
+
+void create_Idle_AttackRepeat_And_Destroy(Package& root, int repeat) {
+  enum Child { kStrike, kCheck, kDestroy };
+
+  auto* attack = new startAttackAreaState;
+  attack->addState(new AnimationEndCheck(kAttack), true)->addNormalTransition(kCheck);
+  auto* check = attack->addState(new OnEnterCheckState(repeat));
+  attack->addState(new Destroy);
+  check->addNormalTransition(kStrike);
+  check->addNormalTransition(kDestroy);
+  chain(root, {new AnimationEndCheck(kIdle), attack});
+}
+
+void create_holdPosition_EffectPlayOnBottom_Attack_Destroy(Package& root, EffectId effect) {
+  chain(root, {new EffectPlayAndEndCheck(effect), new AnimationEndCheck(kWakeup), attackOnce(),
+               new AnimationEndCheck(kDying), new Destroy});
+}
+
+// Things that fall or are thrown
+
+void create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, float speed, State* explosion) {
+  // A taller screen is a longer fall, in the same time.
+  const float heightFactor = director().getWinSize().height / common::Setting::baseHeight;
+  chain(root, {new SetupViewnodePosAndAddShadowEffectState, new ViewNodeFallingState(speed * heightFactor),
+               explosion, new Destroy});
+}
+
+Arc readArc(const Json& stat, float timeToPeak) {
+  return {stat["startY"].asFloat(), stat["maxY"].asFloat(50), timeToPeak};
+}
+
+void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) {
+  chain(root, {new MovePosition_LikelyParabolaState(readArc(stat, stat["spd"].asFloat())),
+               new ExplosionState(stat["projectileIdx"].asInt(Projectile::kBigExplosion)), new Destroy});
+}
+
+// The body slides along the ground, so walls turn it aside.
+void create_MoveY_LikelyParabola(Package& root, const Json& stat, State* landing) {
+  constexpr float kTimeToPeak = 0.5f;
+  chain(root,
+        {nest(new MoveY_LikelyParabolaState(readArc(stat, kTimeToPeak)), {new Move}), landing, new Destroy});
+}
+
+// Straight flights
+
+// A flight that ends after its distance, or when the bullet is told to die.
+void flyThen(Package& root, float distance, std::initializer_list<State*> flight, State* end) {
+  State* flying = nest(new B2DistanceCheck(distance), flight);
+  chain(root, {flying, end});
+  flying->addEventTransition(end->index(), Message::DIE);
+}
+
+State* spin() { return nest(new RotateView(kAttack), {new Move}); }
+
+State* flyThroughEverything(float distance) {
+  return nest(new AnimationLoop(kAttack), {nest(new B2DistanceCheck(distance), {new Move}), new Destroy});
+}
+
+void createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float distance) {
+  enum Child { kFly, kRest, kDestroy };
+  constexpr float kRestSeconds = 0.3f;
+
+  auto* flight = new B2DistanceCheck(distance);
+  auto* fly = flight->addState(new MoveWithRaycast(filter), true);
+  auto* rest = flight->addState(new State);
+  flight->addState(new Destroy);
+  fly->addNormalTransition(kRest);
+  fly->addEventTransition(kDestroy, Message::DIE);
+  rest->addTimerTransition(kDestroy, kRestSeconds);
+  chain(root, {nest(new AnimationLoop(kAttack), {flight, new Destroy})});
+}
+
+void createMoveToDirectionAndReflectWithRaycast(Package& root, const Filter& filter, float speed,
+                                                float distance) {
+  State* fly = new MoveAndReflectWithRaycast(filter, speed, distance);
+  State* destroy = new Destroy;
+  chain(root, {nest(new AnimationLoop(kAttack), {fly, destroy})});
+  fly->addEventTransition(destroy->index(), Message::DIE);
+}
+
+void create_MeditatorExBullet04(FSM::Engine& engine, const Json& stat) {
+  engine.blackboard().addValue(Key::kSpd, stat["spd"].asFloat(kDefaultSpeed));
+  engine.blackboard().addValue(Key::kTraceTimeLimit, stat["tracetimelimit"].asFloat(10));
+
+  State* homing =
+      nest(new Package, {nest(new AnimationLoop(kAttack), {new MoveToPlayer_WithTraceTimeLimit})});
+  State* burst = new BulletDestroyWithAnimation;
+  chain(engine.root(), {new AnimationEndCheck(kIdle), nest(new startAttackAreaState, {homing, burst})});
+  homing->addTimerTransition(burst->index(), stat["timelimit"].asFloat(800));
+  homing->addEventTransition(burst->index(), Message::DIE);
+}
+
+// The hero's skills and sub-weapons
+
+void create_RapierAndFistSkillBullet(Package& root, int projectile, int fireLimit) {
+  chain(root,
+        {new RapierAndFistSkillBulletState({.projectile = projectile, .fireLimit = fireLimit}), new Destroy});
+}
+
+void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
+  State* volley = new RapierAndFistSkillBulletState({.projectile = projectile,
+                                                     .fireLimit = fireLimit,
+                                                     .spacing = 7,
+                                                     .tag = gameNodeTag::PLAYER_BULLET,
+                                                     .layer = common::playLayerIdx::kPlay});
+  chain(root, {nest(new followGenerator, {volley, new Destroy})});
+}
+
+void create_WandOfPower_SkillBullet(Package& root, float distance) {
+  chain(root, {nest(new WandOfPowerBulletState, {flyThroughEverything(distance)}), new Destroy});
+}
+
+void create_OrbOfChaserPackageBullet(FSM::Engine& engine, const Json& stat) {
+  constexpr float kLongestFlight = 0.5f;
+  engine.blackboard().addValue(Key::kCategoryBit, FilterBit::kStopsFlyers | FilterBit::kMapObject);
+
+  State* fly = nest(new MoveWithRaycast2, {new AnimationLoop(kAttack)});
+  State* live = nest(new OrbOfChaserPackage_LivePhase, {fly});
+  State* attack =
+      nest(new OrbOfChaserPackage_AttackPhase(stat["fireLimit"].asInt(1), stat["coolDown"].asFloat(1)),
+           {new Player::SlowDownAndStopPackage});
+  chain(engine.root(), {live, attack, nest(new OrbOfChaserPackage_DeadPhase, {new Destroy})});
+  fly->addNormalTransition(FSM::kLeave);
+  live->addTimerTransition(attack->index(), kLongestFlight);
+}
+
+void create_OrbOfChaserBullet(Package& root) {
+  constexpr float kLifeSeconds = 0.1f;
+  State* seek = new OrbOfChaser_AttackProcessor;
+  State* destroy = new Destroy;
+  chain(root, {seek, destroy});
+  seek->addTimerTransition(destroy->index(), kLifeSeconds);
+}
+
+bool build(FSM::Engine& engine, Recipe recipe, const Json& stat, const Filter& filter) {
+  constexpr float kDefaultFallSpeed = 50;
+  Package& root = engine.root();
+  const float distance = stat["distance"].asFloat(kDefaultDistance);
+  const int projectile = stat["projectile"].asInt();
+
+  using enum Recipe;
+  switch (recipe) {
+    case kRapierSkill: create_RapierAndFistSkillBullet(root, projectile, 3); break;
+    case kFistSkill: create_RapierAndFistSkillBullet(root, projectile, stat["fireLimit"].asInt()); break;
+    case kThrowingKnife: create_ThrowingKnifeBullet(root, projectile, stat["fireLimit"].asInt()); break;
+    case kWandOfPower: create_WandOfPower_SkillBullet(root, stat["distance"].asFloat()); break;
+    case kScrollOfThunder: chain(root, {new ScrollOfThunderBulletState, new Destroy}); break;
+    case kOrbOfChaser: create_OrbOfChaserPackageBullet(engine, stat); break;
+    case kOrbOfChaserShot: create_OrbOfChaserBullet(root); break;
+    case kHoming: create_MeditatorExBullet04(engine, stat); break;
+
+    case kAttackOnce: createDestroyWhenAnimationEnd(root); break;
+    case kAttackLoop: createAnimationLoop(root); break;
+    case kOneSecond: createWithTimeLimit(root, 1); break;
+    case kWarnAndAttack: create_Idle_Attack_And_Destroy(root); break;
+    case kWarnAndQuake: create_Idle_Attack_And_DestroyWithDyingAnimation(root); break;
+    case kWarnAndAttackRepeat: create_Idle_AttackRepeat_And_Destroy(root, stat["repeat"].asInt(1)); break;
+    case kEffectAndAttack:
+      create_holdPosition_EffectPlayOnBottom_Attack_Destroy(
+          root, stat.has("effect") ? stat["effect"].asEnum<EffectId>() : EffectId::kStrikeWarning);
+      break;
+
+    case kFall:
+    case kFallAndShake:
+      create_holdPosition_ViewMoveY_Explosion_Destroy(
+          root, stat["spd"].asFloat(kDefaultFallSpeed),
+          recipe == kFall ? new ExplosionState : new ExplosionAndCameraShakeState);
+      break;
+    case kLobToPoint: create_MoveToTargetPositionLikelyParabola(root, stat); break;
+    case kLobAndSummon:
+      create_MoveY_LikelyParabola(root, stat, new SummonState(stat["summon"].asInts()));
+      break;
+    case kLobAndExplode: create_MoveY_LikelyParabola(root, stat, new ExplosionState); break;
+
+    case kFollowGenerator: chain(root, {new followGenerator, new Destroy}); break;
+
+    case kFly: chain(root, {flyThroughEverything(distance)}); break;
+    case kRayFly: createMoveToDirectionWithRaycast(root, filter, distance); break;
+    case kRayBounce:
+      createMoveToDirectionAndReflectWithRaycast(root, filter, stat["spd"].asFloat(kDefaultSpeed), distance);
+      break;
+    case kWakeAndFly:
+      flyThen(root, kDefaultDistance, {new AnimationEndCheck(kWakeup), new Move},
+              new BulletDestroyWithAnimation);
+      break;
+    case kFlyAndBurst:
+      flyThen(root, distance, {nest(new AnimationLoop(kAttack), {new Move})}, new BulletDestroyWithAnimation);
+      break;
+    case kSpin: flyThen(root, distance, {spin()}, new Destroy); break;
+    case kSpinAndBurst: flyThen(root, distance, {spin()}, new BulletDestroyWithAnimation); break;
+    case kWakeSpinAndBurst:
+      flyThen(root, distance, {new AnimationEndCheck(kWakeup), spin()}, new BulletDestroyWithAnimation);
+      break;
+
+    default: return false;
+  }
+  return true;
+}
+
+// Until their attack starts, or for good where an explosion does the harm.
+bool startsHarmless(Recipe recipe) {
+  using enum Recipe;
+  switch (recipe) {
+    case kWarnAndAttack:
+    case kEffectAndAttack:
+    case kWarnAndAttackRepeat:
+    case kWarnAndQuake:
+    case kFall:
+    case kFallAndShake:
+    case kLobToPoint: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Type01> Type01::create(Bullet& bullet, Recipe recipe, const Json& stat,
+                                       const Filter& filter) {
+  auto engine = std::make_unique<Type01>(&bullet, static_cast<int>(recipe));
+  if (!build(*engine, recipe, stat, filter)) return nullptr;
+  if (startsHarmless(recipe)) bullet.activateOnEnter = false;
+  return engine;
+}
+
+void Type01::arm(const Shot& shot, Vec2 offset, const Json& stat) {
+  zald::ValueContainer& values = blackboard();
+  const Vec2 direction = shot.direction.normalized();
+  const Vec2 velocity = direction * stat["spd"].asFloat(kDefaultSpeed);
+
+  using enum Recipe;
+  switch (Recipe{getId()}) {
+    case kRapierSkill:
+    case kFistSkill:
+    case kThrowingKnife:
+    case kFollowGenerator:
+      values.replace(Key::kGenerator, shot.generator);
+      values.replace(Key::kOffsetToParent, offset);
+      values.replace(Key::kMoveDir, direction);
+      break;
+    case kWandOfPower:
+      values.replace(Key::kGenerator, shot.generator);
+      values.replace(Key::kMoveSpeed, toB2(velocity));
+      break;
+    case kWarnAndAttackRepeat: values.replace(Key::kCount, 0); break;
+    case kLobToPoint:
+      values.replace(Key::kMoveDir, direction);
+      values.replace(Key::kMoveDistance, shot.distance);
+      break;
+    case kLobAndExplode: {
+      const float speed = common::FreshRandom().nextFloat(stat["spdMin"].asFloat(), stat["spdMax"].asFloat());
+      values.replace(Key::kMoveSpeed, toB2(direction * speed));
+      break;
+    }
+    case kLobAndSummon:
+    case kWakeAndFly: values.replace(Key::kMoveSpeed, toB2(direction * stat["spd"].asFloat())); break;
+    case kRayFly: values.replace(Key::kMoveSpeed, velocity); break;
+    case kRayBounce: values.replace(Key::kMoveDir, direction); break;
+    case kOrbOfChaser:
+    case kFly:
+    case kFlyAndBurst:
+    case kSpin:
+    case kSpinAndBurst:
+    case kWakeSpinAndBurst: values.replace(Key::kMoveSpeed, toB2(velocity)); break;
+    default: break;
+  }
+}
+
+}  // namespace AI::BulletEngine
