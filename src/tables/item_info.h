@@ -14,6 +14,9 @@ namespace ItemIdx {
 enum : int {
   kNone = 0,
   kStartingWeapon = 1,
+  kCoin = 101,
+  kCoins = 102,
+  kHoard = 103,
   kGem = 111,
   kFinalGem = 121,  // The last boss's prize; taking it ends the run.
   kKey = 201,
@@ -22,8 +25,11 @@ enum : int {
   kTreasureUpgrade = 50003,
   kAttackUpgrade = 50031,
   kAttackBonus = 60021,
+  kAttackGamble = 60026,
   kAttackSpeedBonus = 60031,
+  kAttackSpeedGamble = 60036,
   kMoveSpeedBonus = 60041,
+  kMoveSpeedGamble = 60046,
 };
 }  // namespace ItemIdx
 

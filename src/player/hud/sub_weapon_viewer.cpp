@@ -25,7 +25,8 @@ void SubWeaponViewer::add(const std::shared_ptr<const common::itemInfo>& item, i
   constexpr Color kYellow{255, 255, 0};
   constexpr Vec2 kQuantityOffset{1, -21};
 
-  const Vec2 heroOffset = convertToNodeSpace(Play::getPlayerWorldPosition() - slotPosition(getChildren().size()));
+  const Vec2 heroOffset =
+      convertToNodeSpace(Play::getPlayerWorldPosition() - slotPosition(getChildren().size()));
   Node* icon = withEffect ? weaponIcon::createForSubWeaponWithMoveEffect(item, heroOffset)
                           : weaponIcon::createForSubWeapon(item);
   // A slot without a picture still takes its place, or the row would fall out of step with the inventory.
@@ -54,7 +55,8 @@ void SubWeaponViewer::updateLast(int quantity) {
 }
 
 void SubWeaponViewer::align() {
-  for (size_t slot = 0; slot < getChildren().size(); ++slot) getChildren()[slot]->setPosition(slotPosition(slot));
+  for (size_t slot = 0; slot < getChildren().size(); ++slot)
+    getChildren()[slot]->setPosition(slotPosition(slot));
 }
 
 }  // namespace zald::UI

@@ -1,0 +1,113 @@
+#include "player/hero/hold_phase.h"
+
+#include "behaviour/common_packages.h"
+#include "framework/effect.h"
+#include "framework/sound.h"
+#include "player/hero/follow_chain_guide.h"
+#include "player/hero/player_node.h"
+
+namespace AI::Player {
+namespace {
+
+namespace ani = zald::ani;
+
+class HoldState : public HeroPackage {
+ public:
+  HoldState() { addState(new SlowDownAndStopPackage, true); }
+
+  void onEnter() override {
+    puppet().loop(kIdleAnimations);
+    Package::onEnter();
+  }
+};
+
+class SupriseState : public HeroState {
+ public:
+  void onEnter() override { puppet().loop({ani::kSupriseFront, ani::kSupriseSide, ani::kSupriseSide}); }
+};
+
+class CleanupState : public HeroState {
+ public:
+  void onEnter() override { puppet().loop({ani::kCleanup, ani::kCleanup, ani::kCleanup}); }
+};
+
+// One swing, and a pause on its last frame.
+class AttackGestureState : public HeroState {
+ public:
+  void onEnter() override {
+    swung_ = false;
+    pause_ = 0;
+    puppet().playOnce(kAttackAnimations, [this] { swung_ = true; });
+    puppet().fireWeapon(hero().getBodyAreaCenter());
+    playFX(Sound::kWhooshShort1);
+  }
+
+  void update(float dt) override {
+    constexpr float kPauseSeconds = 0.5f;
+    if (swung_) pause_ += dt;
+    if (pause_ > kPauseSeconds) return onTransition();
+    State::update(dt);
+  }
+
+ private:
+  bool swung_ = false;
+  float pause_ = 0;
+};
+
+bool asksForBubble(const zald::ValuePtr& value) { return !value || value->getBoolValue(); }
+
+}  // namespace
+
+HoldPhase::HoldPhase() {
+  enum Child { kStand, kWalk, kSurprise, kCleanup, kSwing };
+  constexpr float kSurpriseSeconds = 1;
+  constexpr std::pair<Child, Message> kCommands[] = {{kWalk, Message::FOLLOW_GUIDE},
+                                                     {kSurprise, Message::SURPRISE_GESTURE},
+                                                     {kCleanup, Message::CLEANUP_GESTURE},
+                                                     {kSwing, Message::ATTACK_GESTURE}};
+
+  State* stand = addState(new HoldState, true);
+  State* walk = addState(new followChainGuide);
+  State* surprise = addState(new SupriseState);
+  State* cleanup = addState(new CleanupState);
+  State* swing = addState(new AttackGestureState);
+
+  surprise->addTimerTransition(kStand, kSurpriseSeconds);
+  swing->addNormalTransition(kStand);
+  for (State* state : {walk, cleanup, swing}) state->addEventTransition(kStand, Message::RETURN_TO_CONTROL);
+  // A command breaks off any other, but does not restart itself.
+  for (State* state : {stand, walk, surprise, cleanup, swing}) {
+    for (const auto& [child, message] : kCommands) {
+      if (child != state->index()) state->addEventTransition(child, message);
+    }
+  }
+}
+
+void HoldPhase::onEnter() {
+  showBubble(asksForBubble(value1()));
+  Package::onEnter();
+}
+
+void HoldPhase::onEvent(const FSM::Event& event) {
+  if (event.message == Message::HOLD_PLAYER) showBubble(asksForBubble(event.value1));
+  Package::onEvent(event);
+}
+
+void HoldPhase::onExit() {
+  Package::onExit();
+  showBubble(false);
+}
+
+void HoldPhase::showBubble(bool show) {
+  constexpr char kName[] = "ellipse";
+  constexpr Vec2 kOverHisHead{0, 50};
+
+  if (Node* bubble = hero().getChildByName(kName)) return bubble->setVisible(show);
+  if (!show) return;
+  if (Node* bubble = zald::Effect::create(kOverHisHead, EffectId::kWaitingBubble)) {
+    bubble->setName(kName);
+    hero().addChild(bubble);
+  }
+}
+
+}  // namespace AI::Player

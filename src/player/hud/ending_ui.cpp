@@ -1,0 +1,25 @@
+#include "player/hud/ending_ui.h"
+
+#include "framework/sound.h"
+#include "level/region.h"
+#include "platform/widget.h"
+
+endingUI::endingUI() : button_(Widget::createWithPicture("pauseAndResumeButton_03.png", {45.6f, 45.6f})) {
+  constexpr int kStopButtonTag = 99997;
+  constexpr int kDepth = 100;
+
+  button_->setTag(kStopButtonTag);
+  button_->setPosition({30, 30});
+  button_->setPressHandler([this] { onTouchEvent_forStop(); });
+  addChild(button_, kDepth);
+}
+
+void endingUI::onTouchEvent_forStop() {
+  button_->setVisible(false);
+  button_->setTouchHandler(nullptr);
+  Region* region = Region::running();
+  if (!region) return;
+  playFX(Sound::kClick);
+  region->physicsRunning = false;
+  region->send(Message::EXIT_REGION);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/node.h"
+
+class Widget;
+
+// The stop button over an ending that the player can take part in. It leaves the region.
+class endingUI : public Node {
+ public:
+  static endingUI* create() { return makeNode<endingUI>(); }
+  endingUI();
+
+ private:
+  void onTouchEvent_forStop();
+
+  Widget* button_;
+};
