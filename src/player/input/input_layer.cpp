@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "player/hud/ui_config.h"
 #include "player/input/game_pad.h"
 #include "player/input/keyboard.h"
 #include "player/input/menus.h"
 #include "player/input/touch_layouts.h"
-#include "player/hud/ui_config.h"
 
 namespace zald {
 namespace {

@@ -5,11 +5,11 @@
 #include "framework/sound.h"
 #include "level/region.h"
 #include "level/region_flow.h"
-#include "player/hud/ui_layer.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/sprite.h"
 #include "platform/widget.h"
+#include "player/hud/ui_layer.h"
 #include "player/input/input_layer.h"
 
 namespace zald {
@@ -34,8 +34,10 @@ struct LayoutButton {
 };
 // From the top. The pictures are numbered in this order, the layouts in another.
 constexpr LayoutButton kLayoutButtons[] = {
-    {"controllerType00.png", Input_Touch_MainMenu_ControllerSelect::kDraggedButtonTag, ControllerType::kType01},
-    {"controllerType01.png", Input_Touch_MainMenu_ControllerSelect::kJumpingButtonTag, ControllerType::kType02},
+    {"controllerType00.png", Input_Touch_MainMenu_ControllerSelect::kDraggedButtonTag,
+     ControllerType::kType01},
+    {"controllerType01.png", Input_Touch_MainMenu_ControllerSelect::kJumpingButtonTag,
+     ControllerType::kType02},
     {"controllerType02.png", Input_Touch_MainMenu_ControllerSelect::kFixedButtonTag, ControllerType::kType00},
 };
 
@@ -92,8 +94,8 @@ Input_Touch_PauseMenu::Input_Touch_PauseMenu(std::string_view exitFrame, std::op
   pauseLayer_->addChild(place(Widget::createWithPicture("playButton.png"), kPlayButtonTag, acrossWindow(0.7f),
                               [this] { onGameResume(); }),
                         kPlayDepth);
-  pauseLayer_->addChild(place(Widget::createWithPicture(exitFrame), kExitButtonTag, acrossWindow(0.3f), leave),
-                        kButtonDepth);
+  pauseLayer_->addChild(
+      place(Widget::createWithPicture(exitFrame), kExitButtonTag, acrossWindow(0.3f), leave), kButtonDepth);
   addChild(pauseLayer_);
 
   listen({.onPadButtonDown = [this](PadButton button) {
@@ -114,7 +116,8 @@ void Input_Touch_PauseMenu::setPaused(bool paused) {
 
 Input_Touch_MainMenu01::Input_Touch_MainMenu01() : Input_Touch_PauseMenu("exitButton.png", std::nullopt) {}
 
-Input_Touch_MainMenu02::Input_Touch_MainMenu02() : Input_Touch_PauseMenu("ejectButton.png", ExitType::kTitle) {}
+Input_Touch_MainMenu02::Input_Touch_MainMenu02()
+    : Input_Touch_PauseMenu("ejectButton.png", ExitType::kTitle) {}
 
 Input_Touch_SettingsMenu::Input_Touch_SettingsMenu(bool forIntro, float shareOfWindowWidth, Size panelSize)
     : panel_(makeNode<Node>()), forIntro_(forIntro) {
@@ -147,8 +150,8 @@ void Input_Touch_MainMenu_ArrowAdjust::addHandle() {
   if (!handle_) return;
   const Vec2 middle = handle_->getContentSize().center();
   handle_->addChild(Effect::create(middle, EffectId::kHandleGlow), kGlowDepth);
-  handle_->addChild(
-      createDarkBar({handleOffset_.x - middle.x - kHandleBarGap, kHandleBarThickness}, {1, 0.5f}, {0, middle.y}));
+  handle_->addChild(createDarkBar({handleOffset_.x - middle.x - kHandleBarGap, kHandleBarThickness},
+                                  {1, 0.5f}, {0, middle.y}));
   handle_->setTag(kHandleTag);
   handle_->setOpacity(kPanelOpacity);
   handle_->setPosition(UserSetting::getArrowPos() + handleOffset_);
@@ -180,7 +183,8 @@ void Input_Touch_MainMenu_ArrowAdjust::onHandleTouch(const Touch& touch) {
 }
 
 void Input_Touch_MainMenu_ArrowAdjust::followArrow() {
-  if (const inputLayer* layer = getInputLayer()) handle_->setPosition(layer->getArrowPosition() + handleOffset_);
+  if (const inputLayer* layer = getInputLayer())
+    handle_->setPosition(layer->getArrowPosition() + handleOffset_);
 }
 
 inputLayer* Input_Touch_MainMenu_ArrowAdjust::getInputLayer() const {

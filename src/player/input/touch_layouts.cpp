@@ -159,7 +159,8 @@ void Input_Touch_AnalogStickBase::keyInputWithTouch(float degrees) {
 }
 
 void Input_Touch_AnalogStickBase::stopSteering() {
-  for (const KeyCode key : {KeyCode::kUp, KeyCode::kDown, KeyCode::kLeft, KeyCode::kRight}) setKey(key, false);
+  for (const KeyCode key : {KeyCode::kUp, KeyCode::kDown, KeyCode::kLeft, KeyCode::kRight})
+    setKey(key, false);
   setInputDir({});
 }
 

@@ -101,18 +101,10 @@ TEST_F(Devices, AFingerSteersInStepsOfTenDegreesAndPressesArrowsInEighths) {
     Vec2 offset;
     float degrees;
     const char* keys;
-  } cases[] = {{{0, 30}, 0, "U"},
-               {towards(22.4f) * 30, 20, "U"},
-               {towards(22.6f) * 30, 20, "UR"},
-               {{30, 30}, 40, "UR"},
-               {towards(46) * 30, 50, "UR"},
-               {{30, 0}, 90, "R"},
-               {{30, -30}, 130, "RD"},
-               {{0, -30}, 180, "D"},
-               {{-30, -30}, 220, "DL"},
-               {{-30, 0}, 270, "L"},
-               {{-30, 30}, 310, "UL"},
-               {towards(356) * 30, 0, "U"}};
+  } cases[] = {{{0, 30}, 0, "U"},      {towards(22.4f) * 30, 20, "U"}, {towards(22.6f) * 30, 20, "UR"},
+               {{30, 30}, 40, "UR"},   {towards(46) * 30, 50, "UR"},   {{30, 0}, 90, "R"},
+               {{30, -30}, 130, "RD"}, {{0, -30}, 180, "D"},           {{-30, -30}, 220, "DL"},
+               {{-30, 0}, 270, "L"},   {{-30, 30}, 310, "UL"},         {towards(356) * 30, 0, "U"}};
   start();
   test::touchDown(kHome + Vec2{1, 1});
   EXPECT_EQ(held(), "");
