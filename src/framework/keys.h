@@ -3,12 +3,20 @@
 // The blackboard keys, in alphabetical order.
 namespace Key {
 
+inline constexpr char kAlreadyOpen[] = "alreadyOpen";
 inline constexpr char kArg[] = "arg";
 inline constexpr char kAttackTarget[] = "attackTarget";
 inline constexpr char kBackPartsName[] = "backPartsName";
 inline constexpr char kCategoryBit[] = "categoryBit";
 inline constexpr char kCount[] = "count";
+inline constexpr char kDir[] = "dir";
+inline constexpr char kDistance[] = "distance";
+inline constexpr char kDone[] = "done";
 inline constexpr char kDoReset[] = "doReset";
+inline constexpr char kDropZoneClearItem[] = "dropZoneClearItem";
+inline constexpr char kEffect[] = "effect";
+inline constexpr char kExitType[] = "exitType";
+inline constexpr char kFadeType[] = "fadeType";
 inline constexpr char kFirstZoneAlert[] = "FirstZoneAlert";
 inline constexpr char kFrontPartsName[] = "frontPartsName";
 inline constexpr char kGenerator[] = "generator";
@@ -19,16 +27,20 @@ inline constexpr char kMoveDistance[] = "moveDistance";
 inline constexpr char kMoveSpeed[] = "moveSpeed";
 inline constexpr char kMoveType[] = "moveType";
 inline constexpr char kNeedTeleportEffect[] = "needTeleportEffect";
+inline constexpr char kNextRegion[] = "nextRegion";
+inline constexpr char kNextZone[] = "nextZone";
 inline constexpr char kOffset[] = "offset";
 inline constexpr char kOffsetToParent[] = "offsetToParent";
 inline constexpr char kPartsNames[] = "partsNames";
 inline constexpr char kRegionAlias[] = "RegionAlias";
 inline constexpr char kSpd[] = "spd";
+inline constexpr char kStartpos[] = "startpos";
 inline constexpr char kTarget[] = "target";
 inline constexpr char kTargetPos[] = "targetPos";
 inline constexpr char kTracePath[] = "tracePath";
 inline constexpr char kTracePosition[] = "tracePosition";
 inline constexpr char kTraceTimeLimit[] = "traceTimeLimit";
 inline constexpr char kUseAStar[] = "useAStar";
+inline constexpr char kZoneClear[] = "zoneClear";
 
 }  // namespace Key

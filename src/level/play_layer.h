@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/message_index.h"
+#include "framework/node_tag.h"
 
 class zaldB2Node;
 class zaldNode;

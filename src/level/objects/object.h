@@ -12,6 +12,8 @@ enum : int { kIronChest = 1001, kGoldChest = 1002, kWoodChest = 1003, kScreenBli
 
 namespace zald {
 
+class Effect;
+
 // A piece of a room's furniture. The record's type says which: box, trap, door, switch, spawner, scenery.
 // Its name is its "alias" on the map, by which triggers and scripts find it.
 class Object : public WithView<ContactHookNode> {
@@ -28,7 +30,7 @@ class Object : public WithView<ContactHookNode> {
   const std::vector<int>& getItems() const { return items_; }
 
   // Hangs the effect that the record's "custom" names on the view; null when there is none.
-  zaldNode* addCustomEffect();
+  Effect* addCustomEffect();
   // Gives back what the hit being handled has cost.
   void refuseHit();
 

@@ -1,0 +1,120 @@
+#include "level/objects/gate.h"
+
+#include "framework/body_builder.h"
+#include "framework/effect.h"
+#include "framework/game_object_manager.h"
+#include "level/objects/flags.h"
+#include "level/objects/tmx_object.h"
+#include "level/region.h"
+#include "level/zone.h"
+#include "platform/sprite.h"
+#include "tables/setting.h"
+
+using enum common::gateInfo::eTYPE;
+
+namespace {
+
+constexpr int kDefaultRecord = 1;
+constexpr float kEdgeOffsetZ = 36;
+
+enum class Decoration { kEffect = 1, kTiles = 2 };
+
+// To half points, so that a gate nudged in the map editor leaves no seam beside the tiles.
+float snapped(float value) {
+  const float whole = std::trunc(value);
+  const float fraction = value - whole;
+  return whole + (fraction > 0.95f ? 1 : fraction > 0.45f ? 0.5f : 0);
+}
+
+}  // namespace
+
+Gate* Gate::create(Vec2 mapPosition, const MapObject& placed) {
+  auto info = common::gateInfoTable::get(placed.has("tableidx") ? placed.getInt("tableidx") : kDefaultRecord);
+  if (!info) return nullptr;
+
+  auto* gate = makeNode<Gate>(std::move(info));
+  const Vec2 position = mapPosition + placed.getPosition();
+  gate->setPosition({snapped(position.x), snapped(position.y)});
+  gate->setTag(gameNodeTag::GATE);
+  gate->route_ = gate->readRoute(placed);
+  gate->alias_ = placed.getText("alias");
+  gate->addChild(gate->createDecoration(placed));
+  gate->initPhysics();
+  if (common::Setting::instance.objectpivot) gate->addChild(Sprite::createFromFile("textures/pivot.png"));
+  return gate;
+}
+
+bool Gate::isEdge() const { return info_->type >= kEdgeUp && info_->type <= kEdgeRight; }
+
+float Gate::getOffsetZ() const { return isEdge() ? kEdgeOffsetZ : 0; }
+
+Gate::Route Gate::readRoute(const MapObject& placed) const {
+  enum EdgeIdx { kTop, kBottom, kLeft, kRight };
+
+  switch (info_->type) {
+    case kEdgeUp: return {kTop, 0, 1, kBottom, {0, -1}};
+    case kEdgeDown: return {kBottom, 0, -1, kTop, {0, 1}};
+    case kEdgeLeft: return {kLeft, -1, 0, kRight, {1, 0}};
+    case kEdgeRight: return {kRight, 1, 0, kLeft, {-1, 0}};
+    case kArrival:
+    case kTeleportArrival: return {.idx = placed.getInt("idx")};
+    case kFree:
+    case kTeleport:
+      return {.idx = placed.getInt("idx"),
+              .targetmapIdxX = placed.getInt("targetmapIdxX"),
+              .targetmapIdxY = placed.getInt("targetmapIdxY"),
+              .targetgate = placed.getInt("targetgate"),
+              .dir = {placed.getFloat("dirX"), placed.getFloat("dirY")}};
+  }
+  return {};
+}
+
+Node* Gate::createDecoration(const MapObject& placed) const {
+  const Json& resource = info_->resource;
+  switch (resource["type"].asEnum<Decoration>()) {
+    case Decoration::kEffect: return zald::Effect::create({}, resource["idx"].asEnum<EffectId>());
+    case Decoration::kTiles: {
+      // The first picture is for a gate in the corner of its wall.
+      constexpr float kCornerEnds = 47;
+      const bool runsAcross = info_->type == kEdgeUp || info_->type == kEdgeDown;
+      const bool inCorner = placed.getFloat(runsAcross ? "x" : "y") < kCornerEnds;
+      Node* tiles = zald::TmxObject::create({}, resource["idx"][inCorner ? 0 : 1].asInt());
+      if (tiles) tiles->setRotation(resource["rot"].asFloat());
+      return tiles;
+    }
+  }
+  return nullptr;
+}
+
+void Gate::initPhysics() {
+  const Rect& area = info_->bodyRect;
+  if (area.size.width == 0 || area.size.height == 0) return;
+  zald::BodyBuilder(*this, {.type = b2_staticBody})
+      .box(area.origin, area.size, {.filter = Filters::kGateArea, .sensor = true});
+}
+
+void Gate::onEnter() {
+  zaldB2Node::onEnter();
+  moveRequested_ = false;
+}
+
+void Gate::contactBegin(Node*) {
+  if (std::exchange(moveRequested_, true)) return;
+  // Zones cannot be switched inside the physics step.
+  scheduleOnce("requestMoveZone", 0, [this] { requestMoveZone(); });
+}
+
+void Gate::requestMoveZone() {
+  Region* region = Region::running();
+  if (!region) return;
+  raiseFlag(FlagScope::kRegion, alias_);
+
+  auto [x, y] = isEdge() ? Play::getPlayZone()->getCoords() : ZoneCoords{};
+  x += route_.targetmapIdxX;
+  y += route_.targetmapIdxY;
+  if (info_->type == kTeleport) {
+    region->send(Message::MOVE_ZONE, zald::makeValueVector(x, y, route_.targetgate));
+  } else {
+    region->requestMoveNextZone({x, y}, route_.targetgate);
+  }
+}

@@ -1,0 +1,132 @@
+#include "level/objects/warp.h"
+
+#include "behaviour/common_packages.h"
+#include "framework/body_builder.h"
+#include "level/region.h"
+#include "player/items/inventory.h"
+#include "save/region_clear_results.h"
+#include "tables/region_info.h"
+
+namespace AI::WarpAI {
+namespace {
+
+namespace ani = zald::ani;
+
+// Asks the region once; the warp then does nothing more for this visit.
+class RequestState : public FSM::StateOf<Warp> {
+ public:
+  RequestState() { addNormalTransition(FSM::kLeave); }
+
+  void update(float) final {
+    if (Region* region = Region::running()) request(*region);
+    onTransition();
+  }
+
+ private:
+  virtual void request(Region& region) = 0;
+};
+
+class RequestChangeRegion : public RequestState {
+  void request(Region& region) override { region.requestMoveNextRegion(owner().getTargetRegion()); }
+};
+
+// Leaves it to the region flow, which plays the scene effect first.
+class RequestWithSceneEffect : public RequestState {
+ public:
+  explicit RequestWithSceneEffect(Message message) : message_(message) {}
+
+ private:
+  void request(Region& region) override {
+    const Warp& warp = owner();
+    region.send(message_,
+                zald::makeValueVector(warp.getTargetRegion(), warp.getSceneEffect(), warp.getMoveType()));
+  }
+
+  Message message_;
+};
+
+// A shortcut stays dark until the region before its target has been cleared.
+struct WaitState : FSM::StateOf<Warp> {
+  void onEnter() override {
+    Warp& warp = owner();
+    if (warp.getMoveType() != MoveType::kShortcut) return warp.runAniRepeat(ani::kIdle);
+
+    const int before = common::RegionInfo::getLastRegionIdx(warp.getTargetRegion());
+    if (zald::Inventory::GetRegionClearData(before).ID != common::RegionIdx::kNone) return;
+    warp.runAniOnce(ani::kSleep);
+    warp.setActiveB2Body(false);
+  }
+};
+
+struct OpenState : FSM::StateOf<Warp> {
+  void onEnter() override { owner().runAniOnce(ani::kIdle); }
+};
+
+void addRequestOnEntering(FSM::Package& parent, FSM::State* wait, RequestState* request) {
+  wait->addEventTransition(parent.addState(request)->index(), Message::WARP_ENTERED);
+}
+
+FSM::EnginePtr create(Warp& warp) {
+  auto engine = std::make_unique<FSM::Engine>(&warp);
+  FSM::Package& root = engine->root();
+
+  switch (warp.getKind()) {
+    case Warp::Kind::kInstant: {
+      auto* wait = root.addState(new CommonPackage::Animation(ani::kIdle, true), true);
+      addRequestOnEntering(root, wait, new RequestChangeRegion);
+      return engine;
+    }
+    case Warp::Kind::kAfterTrigger: {
+      auto* shut = root.addState(new FSM::State, true);
+      auto* open = root.addState(new OpenState);
+      shut->addEventTransition(open->index(), Message::TRIGGER);
+      addRequestOnEntering(root, open, new RequestWithSceneEffect(Message::CHANGE_REGION));
+      return engine;
+    }
+    case Warp::Kind::kToResult: {
+      auto* shine = root.addState(new CommonPackage::Animation(ani::kIdle, true), true);
+      auto* wait = shine->addState(new FSM::State, true);
+      addRequestOnEntering(*shine, wait, new RequestWithSceneEffect(Message::MOVE_RESULT_SCENE));
+      return engine;
+    }
+    case Warp::Kind::kWithSceneEffect: {
+      auto* wait = root.addState(new WaitState, true);
+      addRequestOnEntering(root, wait, new RequestWithSceneEffect(Message::CHANGE_REGION));
+      return engine;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace AI::WarpAI
+
+Warp* Warp::create(Vec2 mapPosition, const MapObject& placed) {
+  const auto info = common::warpInfoTable::get(placed.getInt("idx"));
+  if (!info) return nullptr;
+  auto* warp = makeNode<Warp>(info, placed.getInt("targetRegion"));
+  if (!warp->load(warp, info->animation, false)) return nullptr;
+
+  warp->setContentSize(warp->getViewContentSize());
+  warp->setPosition(mapPosition + placed.getPosition());
+  warp->setTag(gameNodeTag::WARP);
+  warp->initPhysics();
+  warp->addEngine(AI::WarpAI::create(*warp));
+  return warp;
+}
+
+void Warp::initPhysics() {
+  zald::BodyBuilder(*this, {.type = b2_staticBody})
+      .area(info_->bodyShape, info_->bodyRect, getViewContentSize(),
+            {.filter = Filters::kGateArea, .sensor = true});
+}
+
+void Warp::onEnter() {
+  zaldB2Node::onEnter();
+  scheduleUpdate();
+}
+
+void Warp::onExit() {
+  unscheduleUpdate();
+  zaldB2Node::onExit();
+}
