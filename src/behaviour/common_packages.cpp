@@ -2,6 +2,7 @@
 
 #include "framework/animation_controller.h"
 #include "framework/sound.h"
+#include "level/region.h"
 #include "platform/director.h"
 
 namespace AI::CommonPackage {
@@ -12,8 +13,7 @@ zald::animationController* playerOf(Node* owner, zald::ani::eIdx animation) {
 }
 
 void switchMusic(Music music) {
-  // TODO(lead): Region::bgmSwitch
-  (void)music;
+  if (auto* region = dynamic_cast<Region*>(director().getRunningScene())) region->bgmSwitch(music);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ class animationController {
   void runAniOnceWithScale(float scaleX, float scaleY, ani::eIdx id);
   void runAniRepeatWithScale(float scaleX, float scaleY, ani::eIdx id);
   void runAniCallbackWithScale(float scaleX, float scaleY, ani::eIdx id, std::function<void()> callback);
+  // Loops it without starting it over if it is playing.
+  void keepAniRepeating(ani::eIdx id) {
+    if (!isRunAni(id)) runAniRepeat(id);
+  }
   bool hasAni(ani::eIdx id) const { return animations_.contains(id); }
   bool isRunAni(ani::eIdx id) const { return view_ && view_->isActionRunning(id); }
   void stopAni();

@@ -38,11 +38,6 @@ void addInTurn(FSM::Package& package, std::initializer_list<FSM::State*> states)
   }
 }
 
-FSM::Package* withChild(FSM::Package* package, FSM::State* child) {
-  package->addState(child, true);
-  return package;
-}
-
 void createOpacityBlinkEngine(FSM::Package& root, OpacityRange range, float decreaseRate,
                               float increaseRate) {
   enum Child { kDecrease, kIncrease };

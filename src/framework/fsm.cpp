@@ -53,7 +53,7 @@ void State::onEvent(const Event& event) {
 }
 
 void State::onTransition(unsigned number, zald::ValuePtr value1, zald::ValuePtr value2) {
-  if (!parent_ || number >= normalTransitions_.size()) return;
+  if (!parent_ || !hasNormalTransition(number)) return;
   parent_->transitionRequest(normalTransitions_[number], std::move(value1), std::move(value2));
 }
 

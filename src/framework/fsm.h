@@ -73,6 +73,8 @@ class State {
   // Takes a normal transition at once. The state has exited by the time this returns.
   void onTransition(unsigned number = 0, zald::ValuePtr value1 = {}, zald::ValuePtr value2 = {});
 
+  bool hasNormalTransition(unsigned number) const { return number < normalTransitions_.size(); }
+
   Package* parent() const { return parent_; }
   int index() const { return index_; }
   // What a package shares with its children.
@@ -133,6 +135,13 @@ class Package : public State {
   State* start_ = nullptr;
   State* current_ = nullptr;
 };
+
+// Gives a package its start child, for trees written in one line.
+template <class P>
+P* withChild(P* package, State* child) {
+  package->addState(child, true);
+  return package;
+}
 
 // One behaviour of a node.
 class Engine {

@@ -13,6 +13,8 @@ class zaldNode : public Node, public FSM::Driver {
 
   // Marks the node and removes it in the next tick, so it is safe at any time, even in a physics step.
   virtual void dead();
+  bool isMarkedDead() const { return dead_; }
+  // An enemy also counts as dead while it is dying.
   virtual bool isDead() const { return dead_; }
 
  protected:
