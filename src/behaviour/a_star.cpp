@@ -39,7 +39,8 @@ struct Mover {
 
 }  // namespace
 
-std::optional<std::vector<GridCell>> findPath(const WalkGrid& grid, MoveType moveType, GridCell start, GridCell wanted) {
+std::optional<std::vector<GridCell>> findPath(const WalkGrid& grid, MoveType moveType, GridCell start,
+                                              GridCell wanted) {
   struct Record {
     float cost;
     GridCell parent;
@@ -62,7 +63,8 @@ std::optional<std::vector<GridCell>> findPath(const WalkGrid& grid, MoveType mov
         if (!mover.canEnter(next)) continue;
         if (isDiagonal && !(mover.canEnter({current.x, y}) && mover.canEnter({x, current.y}))) continue;
         const float cost = costSoFar + (isDiagonal ? kDiagonalCost : kStraightCost);
-        if (seen.try_emplace(next, Record{cost, current}).second) open.emplace(cost + manhattan(next, *goal), next);
+        if (seen.try_emplace(next, Record{cost, current}).second)
+          open.emplace(cost + manhattan(next, *goal), next);
       }
     }
     if (open.empty()) return std::nullopt;

@@ -38,7 +38,8 @@ class Quarry {
   Vec2 position() const { return node_ ? node_->getPosition() : zald::valueOf(value_).getVec2Value(); }
   Vec2 center() const { return node_ ? bodyCenterOf(*node_) : position(); }
   Vec2 pathGoal() const {
-    const bool isActor = node_ && (node_->getTag() == gameNodeTag::PLAYER || node_->getTag() == gameNodeTag::ACTOR);
+    const bool isActor =
+        node_ && (node_->getTag() == gameNodeTag::PLAYER || node_->getTag() == gameNodeTag::ACTOR);
     return isActor ? center() : position();
   }
 
@@ -75,7 +76,8 @@ class ChasePackage : public FSM::PackageOf<zaldB2Node> {
   // Three parallel rays run to the quarry: from the owner's centre and from either flank.
   static constexpr int kRays = 3;
   int countBlockedRays(Vec2 heading) const {
-    const unsigned obstacles = moveType() == MoveType::kGround ? FilterBit::kStopsWalkers : FilterBit::kFlyWall;
+    const unsigned obstacles =
+        moveType() == MoveType::kGround ? FilterBit::kStopsWalkers : FilterBit::kFlyWall;
     const Vec2 flank = Vec2{-heading.y, heading.x} * owner().getBodyAreaSize().toVec2().length();
     return std::ranges::count_if(std::array{Vec2{}, flank, -flank}, [&](Vec2 offset) {
       return zald::isRayBlocked(owner().getBodyAreaCenter() + offset, quarry_.center() + offset, obstacles);
@@ -126,7 +128,8 @@ class doFindPath : public ChasePackage {
 
   void search(const WalkGrid& grid, float dt) {
     const Vec2 ahead = owner().getBodyAreaCenter() + owner().getLinearVelocity() * dt;
-    const auto path = findPath(grid, moveType(), grid.positionToGridIdx(ahead), grid.positionToGridIdx(quarry_.pathGoal()));
+    const auto path =
+        findPath(grid, moveType(), grid.positionToGridIdx(ahead), grid.positionToGridIdx(quarry_.pathGoal()));
     if (!path) return;
 
     std::vector<Vec2> points;
@@ -185,7 +188,8 @@ class moveASTARState : public ChasePackage {
  public:
   explicit moveASTARState(const char* key)
       : ChasePackage(key),
-        plan_{*localValues().addValueList(Key::kTracePath)->getValueList(), *localValues().addValue(Key::kDoReset, false)} {
+        plan_{*localValues().addValueList(Key::kTracePath)->getValueList(),
+              *localValues().addValue(Key::kDoReset, false)} {
     addState(new makeTracePathWithAStar(key, plan_), true);
   }
 

@@ -94,7 +94,9 @@ void AniWithKnockbackState_ReactionLimit::reset(const zald::ValuePtr& attacker) 
 }
 
 VibrationAndExplosionState::VibrationAndExplosionState(const Vibration& vibration)
-    : duration_(vibration.duration), explosion_(vibration.explosionInterval), sound_(vibration.soundInterval) {}
+    : duration_(vibration.duration),
+      explosion_(vibration.explosionInterval),
+      sound_(vibration.soundInterval) {}
 
 void VibrationAndExplosionState::onEnter() {
   owner().runAniOnce(ani::kDying);
@@ -125,7 +127,8 @@ void VibrationAndExplosionState::scatterExplosion() {
   const Size view = owner().getViewSize();
   common::FreshRandom random;
   const Vec2 offset{random.nextFloat(-view.width / 2, view.width / 2), random.nextFloat(0, view.height)};
-  Play::addChildToPlayLayer(zald::Effect::create(owner().getPosition() + offset, EffectId::kExplosion), common::playLayerIdx::kTop);
+  Play::addChildToPlayLayer(zald::Effect::create(owner().getPosition() + offset, EffectId::kExplosion),
+                            common::playLayerIdx::kTop);
 }
 
 void VibrationAndExplosionState::onExit() {

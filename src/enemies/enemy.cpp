@@ -35,8 +35,9 @@ Enemy* Enemy::create(int monsterIdx, int dropItemIdx, Vec2 position) {
   enemy->hp = enemy->maxHp = enemy->stat->hpAmount * rate;
   enemy->generateItemIdxs(dropItemIdx);
   enemy->setPosition({position.x, position.y - info.bodyRect.origin.y});
-  enemy->initBody(info.contactActor ? Filters::kJostlingWalkerBody : Filters::kWalkerBody, Filters::kEnemyHitArea,
-                  info.contactActor ? Filters::kJostlingFlyerBody : Filters::kFlyerBody, Filters::kEnemyHitArea);
+  enemy->initBody(
+      info.contactActor ? Filters::kJostlingWalkerBody : Filters::kWalkerBody, Filters::kEnemyHitArea,
+      info.contactActor ? Filters::kJostlingFlyerBody : Filters::kFlyerBody, Filters::kEnemyHitArea);
   enemy->initSensor(info.sensorSize);
   for (const int id : info.behaviourIds) enemy->addEngine(AI::Manager::create(*enemy, id));
   enemy->finishSetup();
@@ -44,7 +45,8 @@ Enemy* Enemy::create(int monsterIdx, int dropItemIdx, Vec2 position) {
 }
 
 Enemy* Enemy::create(Vec2 mapOrigin, const Properties& properties) {
-  Enemy* enemy = create(properties.getInt("idx"), properties.getInt("item"), placeOnMap(mapOrigin, properties));
+  Enemy* enemy =
+      create(properties.getInt("idx"), properties.getInt("item"), placeOnMap(mapOrigin, properties));
   nameByAlias(enemy, properties);
   return enemy;
 }
@@ -74,7 +76,8 @@ void Enemy::setupContactDamage() {
     case ContactDamage::kBodyArea:
       return Play::addChildToPlayZone(Bullet::createNoneViewBullet(*this, info.bodyShape, info.bodyRect));
     case ContactDamage::kCustom:
-      return Play::addChildToPlayZone(Bullet::createNoneViewBullet_CustomContactDamage(*this, info.contactDamage));
+      return Play::addChildToPlayZone(
+          Bullet::createNoneViewBullet_CustomContactDamage(*this, info.contactDamage));
   }
 }
 
@@ -109,7 +112,8 @@ void Enemy::onDamage(zaldB2Node* attacker) {
   if (hp <= 0) return;
 
   hp -= damageFrom(*attacker);
-  if (const auto& weapon = zald::Inventory::getWeapon(); weapon && attacker->getTag() == gameNodeTag::PLAYER_WEAPON_BULLET) {
+  if (const auto& weapon = zald::Inventory::getWeapon();
+      weapon && attacker->getTag() == gameNodeTag::PLAYER_WEAPON_BULLET) {
     weapon->skillPointRegenerateWithHit();
   }
   const Vec2 towardsAttacker = (attacker->getBodyAreaCenter() - getHitAreaCenter()).normalized();
@@ -140,5 +144,6 @@ void Enemy::requestDropItem() {
 
 void Enemy::dropItem() {
   isItemDropped_ = true;
-  for (const int itemIdx : itemIdxs) Play::addChildToPlayZone(zald::Item::create(itemIdx, getBodyAreaCenter(), true));
+  for (const int itemIdx : itemIdxs)
+    Play::addChildToPlayZone(zald::Item::create(itemIdx, getBodyAreaCenter(), true));
 }

@@ -43,18 +43,13 @@ std::vector<int> drawLoot(const common::monsterInfo& info, int extraItemIdx) {
       if (extraItemIdx != ItemIdx::kNone) return {extraItemIdx};
       if (rollPercent() <= 45) addCoins(loot, 1);
       break;
-    case Grade::kEpic:
-      addEpicLoot(loot);
-      break;
+    case Grade::kEpic: addEpicLoot(loot); break;
     case Grade::kBoss:
       addBossLoot(loot);
       if (extraItemIdx != ItemIdx::kNone) loot.push_back(extraItemIdx);
       break;
-    case Grade::kLastBoss:
-      loot.push_back(DropTable::getItemIdx(kFinalGem));
-      break;
-    case Grade::kNone:
-      break;
+    case Grade::kLastBoss: loot.push_back(DropTable::getItemIdx(kFinalGem)); break;
+    case Grade::kNone: break;
   }
   return loot;
 }

@@ -12,19 +12,15 @@ using namespace BehaviourId;
 
 FSM::EnginePtr Manager::create(Enemy& owner, int id) {
   switch (id) {
-    case kZombie:
-      return Actor::zombie::create(owner);
-    case kDamagedKnockback:
-      return Actor::damagedKnockback::create(owner);
-    default:
-      return nullptr;
+    case kZombie: return Actor::zombie::create(owner);
+    case kDamagedKnockback: return Actor::damagedKnockback::create(owner);
+    default: return nullptr;
   }
 }
 
 FSM::EnginePtr Manager::createForNPC([[maybe_unused]] NPC& owner, int id) {
   switch (id) {
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

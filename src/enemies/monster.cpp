@@ -21,7 +21,8 @@ void Monster::nameByAlias(Monster* monster, const Properties& properties) {
   if (monster && properties.has("alias")) monster->setName(properties.getText("alias"));
 }
 
-void Monster::initBody(const Filter& walkerBody, const Filter& walkerHit, const Filter& flyerBody, const Filter& flyerHit) {
+void Monster::initBody(const Filter& walkerBody, const Filter& walkerHit, const Filter& flyerBody,
+                       const Filter& flyerHit) {
   using TYPE = common::monsterInfo::TYPE;
   if (getInfo().type == TYPE::kWalker) initPhysics(walkerBody, walkerHit);
   if (getInfo().type == TYPE::kFlyer) initPhysics(flyerBody, flyerHit);

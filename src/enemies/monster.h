@@ -24,7 +24,8 @@ class Monster : public zald::Actor {
   static Vec2 placeOnMap(Vec2 origin, const Properties& properties);
   static void nameByAlias(Monster* monster, const Properties& properties);
 
-  void initBody(const Filter& walkerBody, const Filter& walkerHit, const Filter& flyerBody, const Filter& flyerHit);
+  void initBody(const Filter& walkerBody, const Filter& walkerHit, const Filter& flyerBody,
+                const Filter& flyerHit);
   // Null for a size without area.
   zaldB2Node* addSensor(Size size);
   // The last step of creation, after the behaviours have been added.

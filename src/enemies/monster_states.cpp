@@ -5,7 +5,9 @@
 
 namespace AI {
 
-Vec2 MonsterPackage::toTarget() const { return target() ? target()->getPosition() - owner().getPosition() : Vec2{}; }
+Vec2 MonsterPackage::toTarget() const {
+  return target() ? target()->getPosition() - owner().getPosition() : Vec2{};
+}
 
 Vec2 MonsterPackage::toTargetCenter() const {
   return target() ? bodyCenterOf(*target()) - owner().getBodyAreaCenter() : Vec2{};
@@ -13,7 +15,9 @@ Vec2 MonsterPackage::toTargetCenter() const {
 
 float MonsterPackage::distanceToTarget() const { return target() ? toTarget().length() : INFINITY; }
 
-float MonsterPackage::distanceToTargetCenter() const { return target() ? toTargetCenter().length() : INFINITY; }
+float MonsterPackage::distanceToTargetCenter() const {
+  return target() ? toTargetCenter().length() : INFINITY;
+}
 
 void MonsterPackage::faceTarget() const {
   if (target()) face(&owner(), owner().getPositionX(), target()->getPositionX());
@@ -37,7 +41,8 @@ zald::Effect* MonsterPackage::attachEffect(EffectId id, Vec2 offset) const {
 
 void MonsterPackage::castShadow() const {
   const Vec2 offset = owner().getInfo().bodyRect.origin;
-  Play::addChildToBottomLayer(zald::Effect::create(owner().getPosition(), EffectId::kFlyerShadow, &owner(), offset));
+  Play::addChildToBottomLayer(
+      zald::Effect::create(owner().getPosition(), EffectId::kFlyerShadow, &owner(), offset));
 }
 
 FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibration) {

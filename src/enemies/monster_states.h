@@ -63,7 +63,8 @@ P* chasing(P* package) {
 
 // Adds the usual end of a monster with "customDead" as the next child of `parent`.
 FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibration = {});
-inline constexpr ActorState::Vibration kQuickDeath{.duration = 0.5f, .explosionInterval = 0.1f, .soundInterval = 0.2f};
+inline constexpr ActorState::Vibration kQuickDeath{
+    .duration = 0.5f, .explosionInterval = 0.1f, .soundInterval = 0.2f};
 
 // Takes the target from TARGET_FOUND; the creator adds the transitions that wake it. A TARGET_FOUND that
 // names nobody goes unheard.

@@ -17,7 +17,8 @@ NPC* NPC::create(int monsterIdx, Vec2 position) {
   npc->setName('N' + std::to_string(++count));
   npc->hp = npc->stat->hpAmount;
   npc->setPosition({position.x, position.y - info.bodyRect.size.height});
-  npc->initBody(Filters::kWalkerBody, Filters::kGroundNpcHitArea, Filters::kFlyerBody, Filters::kFlyingNpcHitArea);
+  npc->initBody(Filters::kWalkerBody, Filters::kGroundNpcHitArea, Filters::kFlyerBody,
+                Filters::kFlyingNpcHitArea);
   npc->initSensor(info.sensorSize);
   for (const int id : info.behaviourIds) npc->addEngine(AI::Manager::createForNPC(*npc, id));
   npc->finishSetup();

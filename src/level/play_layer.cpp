@@ -15,7 +15,7 @@ std::vector<zaldB2Node*> withTags(std::initializer_list<int> tags) {
   for (Node* child : layer->getChildren()) {
     if (std::ranges::find(tags, child->getTag()) == tags.end()) continue;
     auto* node = dynamic_cast<zaldB2Node*>(child);
-    if (node && !node->isDead()) found.push_back(node);
+    if (node && !node->isMarkedDead()) found.push_back(node);
   }
   return found;
 }
