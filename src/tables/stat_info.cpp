@@ -24,4 +24,6 @@ veskStatInfo veskStatInfo::create(const Json& row) {
   };
 }
 
+const veskStatInfo& veskStatInfo::ofHero() { return *veskStatInfoTable::get(kHeroIdx); }
+
 }  // namespace common

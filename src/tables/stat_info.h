@@ -23,6 +23,7 @@ struct veskStatInfo {
   static constexpr const char* kPath = "data/veskStat.json";
   static constexpr int kHeroIdx = 1;
   static veskStatInfo create(const Json& row);
+  static const veskStatInfo& ofHero();
 
   int hpType = 0;
   int hpAmount = 0;

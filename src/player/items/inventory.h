@@ -6,6 +6,10 @@
 
 #include "platform/geometry.h"
 
+namespace common {
+struct itemInfo;
+}
+
 namespace zald {
 
 class Item;
@@ -95,9 +99,11 @@ class Inventory {
   static void clearIndexesOfDeathEnemy() { instance.killedMonsters_.clear(); }
 
  private:
-  static void takeWeapon(std::shared_ptr<Weapon> weapon);
-  static void takeSubWeapon(std::shared_ptr<SubWeapon> subWeapon);
-  static void takeKey();
+  static void takeWeapon(const Item& item);
+  static void takeSubWeapon(const Item& item);
+  static void takeCurrency(const common::itemInfo& info);
+  static void changeMoney(int amount);
+  static void changeKeys(int amount);
   static void dropFirstSubWeapon();
 
   static Inventory instance;
