@@ -53,7 +53,8 @@ Item* Item::create(int itemIdx, Vec2 position, bool withDropMotion) {
 
   const auto& info = item->info_;
   if (info->type == Type::WEAPON) {
-    item->setupWeapon(Weapon::create(info, common::FreshRandom().nextInt(0, std::max(Play::getReinforceMax(), 0))));
+    item->setupWeapon(
+        Weapon::create(info, common::FreshRandom().nextInt(0, std::max(Play::getReinforceMax(), 0))));
   } else if (info->type == Type::SUB_WEAPON) {
     item->setupSubWeapon(SubWeapon::create(info));
   }
@@ -72,7 +73,8 @@ Item* Item::createForShop(int itemIdx, Vec2 position) {
 
 Item* Item::createForMapLoad(Vec2 origin, const Properties& properties) {
   if (!properties.has("idx") || !properties.has("x") || !properties.has("y")) return nullptr;
-  return create(properties.getInt("idx"), origin + Vec2{properties.getFloat("x"), properties.getFloat("y")}, false);
+  return create(properties.getInt("idx"), origin + Vec2{properties.getFloat("x"), properties.getFloat("y")},
+                false);
 }
 
 Item* Item::createWithWeaponData(std::shared_ptr<Weapon> weapon, Vec2 position) {
@@ -158,7 +160,8 @@ void Item::addCaption(const std::string& text, float offsetX, Color color) {
 }
 
 void Item::addPriceLabel() {
-  Label* label = Label::create("fonts/DorureVir-Regular.fnt", symbolOf(getCurrency()) + std::to_string(cost_));
+  Label* label =
+      Label::create("fonts/DorureVir-Regular.fnt", symbolOf(getCurrency()) + std::to_string(cost_));
   if (!label) return;
 
   label->setPixelSharp();

@@ -41,7 +41,9 @@ int amountOf(const itemInfo& info) { return info.data["amount"].asInt(); }
 // The hit points that a heart container adds to the maximum; its amount is what it heals.
 int maxHpOf(const itemInfo& info) { return info.data["stat"].asInt(); }
 
-void flyToHud(int itemIdx) { tellHud(&uiLayer::addPickupItemEffect, itemIdx, Play::getPlayerWorldPosition()); }
+void flyToHud(int itemIdx) {
+  tellHud(&uiLayer::addPickupItemEffect, itemIdx, Play::getPlayerWorldPosition());
+}
 
 Vec2 justBeforeHero() { return Play::getPlayerPosition() - Vec2{0, 1}; }
 
