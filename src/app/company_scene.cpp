@@ -7,6 +7,7 @@
 #include "platform/director.h"
 #include "platform/sprite.h"
 #include "platform/sprite_cache.h"
+#include "player/items/inventory.h"
 #include "save/game_flags.h"
 #include "save/user_setting.h"
 #include "save/user_stats.h"
@@ -34,7 +35,7 @@ bool loadGameData() {
   zald::GameFlags::load();
   zald::UserStats::load();
   common::DropTable::load();
-  // TODO(tables): zald::Inventory::load();
+  zald::Inventory::load();
   zald::UserSetting::load();
   return true;
 }

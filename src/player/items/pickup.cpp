@@ -4,7 +4,7 @@
 
 #include "framework/random.h"
 #include "framework/sound.h"
-#include "platform/director.h"
+#include "level/region.h"
 #include "player/hero/player_node.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
@@ -130,7 +130,7 @@ void takeReinforcement(const itemInfo& info) {
 }
 
 void endTheRun() {
-  if (auto* region = dynamic_cast<FSM::Driver*>(director().getRunningScene())) {
+  if (Region* region = Region::running()) {
     region->send(FSM::MessageIndex::GAME_OVER);
   }
 }
