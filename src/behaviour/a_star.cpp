@@ -17,10 +17,7 @@ constexpr int kGoalReach = 2;
 int manhattan(GridCell a, GridCell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 struct Mover {
-  bool canEnter(GridCell cell) const {
-    if (type == MoveType::kGround) return grid.isAvailableTileForGroundObject(cell);
-    return type == MoveType::kFlying && grid.isAvailableTileForFlyObject(cell);
-  }
+  bool canEnter(GridCell cell) const { return isFreeFor(type, grid, cell); }
 
   std::optional<GridCell> nearestFreeCell(GridCell goal) const {
     std::optional<GridCell> nearest;
@@ -38,6 +35,11 @@ struct Mover {
 };
 
 }  // namespace
+
+bool isFreeFor(MoveType moveType, const WalkGrid& grid, GridCell cell) {
+  if (moveType == MoveType::kGround) return grid.isAvailableTileForGroundObject(cell);
+  return moveType == MoveType::kFlying && grid.isAvailableTileForFlyObject(cell);
+}
 
 std::optional<std::vector<GridCell>> findPath(const WalkGrid& grid, MoveType moveType, GridCell start,
                                               GridCell wanted) {

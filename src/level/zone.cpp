@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies/enemy.h"
 #include "framework/game_object_manager.h"
 #include "level/game_camera.h"
 #include "level/room_map.h"
@@ -22,6 +23,8 @@ bool isTransient(const Node& node) {
     case gameNodeTag::ENEMY_BULLET: return true;
     default:
       // Leaving cancels the removal that a dead node is waiting for, and it would come back alive.
+      // An enemy sees to that itself, since it may still owe its loot.
+      if (dynamic_cast<const Enemy*>(&node)) return false;
       const auto* gameNode = dynamic_cast<const zaldNode*>(&node);
       return gameNode && gameNode->isDead();
   }

@@ -1,0 +1,140 @@
+#include "bosses/boss_states.h"
+
+#include <algorithm>
+
+#include "framework/random.h"
+
+namespace AI {
+namespace {
+
+using common::ZaldMath;
+
+float scatter() { return ZaldMath::getRandom_Float(-10, 10); }
+
+}  // namespace
+
+Vec2 turned(Vec2 vector, float degrees) { return vector.rotated(ZaldMath::convertDegreeToRadian(degrees)); }
+
+void BossPackage::fireOutwards(int projectile, Vec2 origin, Vec2 offset) const {
+  fire({.projectile = projectile, .position = origin + offset, .direction = offset});
+}
+
+void BossPackage::fireFan(int projectile, Vec2 origin, int count, float spreadDegrees) const {
+  constexpr float kMuzzleDistance = 20;
+  if (spreadDegrees == 0 || !target()) return;
+  const Vec2 aim = toTarget().normalized() * kMuzzleDistance;
+  for (int shot = 0; shot < count; ++shot) {
+    const float degrees = count > 1 ? spreadDegrees / 2 - shot * spreadDegrees / (count - 1) : 0;
+    fireOutwards(projectile, origin, turned(aim, degrees));
+  }
+}
+
+void BossPackage::fireRing(int projectile, int count) const {
+  constexpr Vec2 kFirstMuzzle{0, 10};
+  for (int shot = 0; shot < count; ++shot) {
+    fireOutwards(projectile, owner().getBodyAreaCenter(), turned(kFirstMuzzle, shot * 360.f / count));
+  }
+}
+
+void BossPackage::strikeAt(int projectile, Vec2 position) const {
+  fire({.projectile = projectile, .position = position, .filter = Filters::kEnemyBullet});
+}
+
+void BossPackage::lobAtTarget(int projectile) const {
+  if (!target()) return;
+  fire({.projectile = projectile,
+        .position = owner().getPosition(),
+        .direction = scatteredAim(),
+        .distance = distanceToTarget() + scatter(),
+        .filter = Filters::kEnemyBullet});
+}
+
+Vec2 BossPackage::scatteredAim() const { return toTarget() - Vec2{scatter(), scatter()}; }
+
+void BossPackage::throwSummon(int projectile, Vec2 from, Vec2 direction, float distance,
+                              const Filter& filter) const {
+  fire({.projectile = projectile,
+        .position = from,
+        .direction = direction,
+        .distance = distance,
+        .filter = filter});
+}
+
+void RageGate::onEnter() {
+  isEnraged_ = false;
+  Package::onEnter();
+}
+
+void RageGate::update(float dt) {
+  if (isEnraged_) return onTransition();
+  Package::update(dt);
+}
+
+void RageGate::onEvent(const FSM::Event& event) {
+  const float threshold = std::max(enemy().maxHp * share_, 1.f);
+  if (event.message == Message::DAMAGED && enemy().hp > 0 && enemy().hp <= threshold) isEnraged_ = true;
+  Package::onEvent(event);
+}
+
+int AttackChooser::takeUnlessRepeated(int choice, int onHeads, int onTails) {
+  if (choice != last_) return take(choice);
+  return take(ZaldMath::getRandom_Bool() ? onHeads : onTails);
+}
+
+Steps ConvergingFan::steps() {
+  constexpr float kInterval = 0.08f;
+  if (!target()) co_return;
+
+  const Vec2 aim = toTarget().normalized() * tuning_.muzzleDistance;
+  for (int shot = 0; shot < tuning_.count; ++shot) {
+    co_await moreThan(kInterval);
+    const float degrees = (tuning_.count - 1 - shot) * (tuning_.spreadDegrees / tuning_.count);
+    fireOutwards(tuning_.projectile, origin(), turned(aim, isClockwiseNext_ ? -degrees : degrees));
+    isClockwiseNext_ = !isClockwiseNext_;
+    if (shot == 0) playFX(Sound::kEnemyFire2);
+  }
+  co_await moreThan(kInterval);
+}
+
+void Greeting::onEnter() {
+  if (!bubble_ && (bubble_ = zald::Effect::create(position_, bubbleId_))) {
+    bubble_->runAniOnce(ani::kSleep);
+    owner().addChild(bubble_);
+  }
+  BossAction::onEnter();
+}
+
+Steps Greeting::steps() {
+  constexpr float kPause = 0.5f;
+  if (!bubble_) co_return;
+
+  for (const ani::eIdx line : lines_) {
+    playFX(Sound::kWhooshFast);
+    co_await animation(*bubble_, line);
+    co_await atLeast(kPause);
+    bubble_->runAniOnce(ani::kSleep);
+    co_await atLeast(kPause);
+    co_await nextUpdate();
+  }
+  co_await nextUpdate();
+}
+
+void Greeting::update(float dt) {
+  if (isDone_) return onTransition();
+  BossAction::update(dt);
+}
+
+void Greeting::onExit() {
+  BossAction::onExit();
+  isDone_ = true;
+  if (!bubble_) return;
+  bubble_->runAniOnce(ani::kSleep);
+  bubble_->setVisible(false);
+}
+
+void Greeting::onEvent(const FSM::Event& event) {
+  if (event.message == Message::DAMAGED) isDone_ = true;
+  Package::onEvent(event);
+}
+
+}  // namespace AI
