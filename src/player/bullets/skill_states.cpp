@@ -44,7 +44,7 @@ void RapierAndFistSkillBulletState::fire() const {
 }
 
 void ScrollOfThunderBulletState::update(float) {
-  // TODO(bullets): Play::uiEffect(ScreenEffect::kThunderFlash);
+  Play::uiEffect(ScreenEffect::kThunderFlash);
   if (const Node* layer = Play::getPlayLayer()) {
     // A copy, since hits add sparks to the layer.
     const std::vector<RefPtr<Node>> nodes = layer->getChildren();

@@ -1,10 +1,12 @@
 #include "player/bullets/thrown_states.h"
 
+#include "enemies/enemy.h"
 #include "framework/effect.h"
 #include "framework/random.h"
 #include "framework/sound.h"
 #include "level/zone.h"
 #include "platform/director.h"
+#include "tables/item_info.h"
 
 namespace AI::BulletEngine {
 
@@ -95,8 +97,7 @@ void SummonState::summon() const {
   Play::addChildToPlayZone(zald::Effect::create(spot.value_or(landing), EffectId::kSummonSmoke));
   if (!spot) return;
 
-  // TODO(bullets): Enemy::create(common::FreshRandom().pick(monsters_), 0, *spot)
-  Node* enemy = nullptr;
+  Enemy* enemy = Enemy::create(common::FreshRandom().pick(monsters_), common::ItemIdx::kNone, *spot);
   if (!enemy) return;
   Play::addChildToPlayZone(enemy);
   Play::sendToZone(Message::ENEMY_ADDED);

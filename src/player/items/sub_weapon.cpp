@@ -37,7 +37,7 @@ void fireFan(Shot shot, int count, float spacing) {
 }
 
 // A walking hero drops the bomb at his feet; a standing one sets it down before him, if there is floor.
-[[maybe_unused]] Vec2 bombSpot(const zaldB2Node& hero, Vec2 facing) {
+Vec2 bombSpot(const zaldB2Node& hero, Vec2 facing) {
   constexpr float kReach = 10;
   const Zone* zone = Play::getPlayZone();
   if (!zone) return hero.getBodyAreaCenter();
@@ -91,8 +91,8 @@ void SubWeapon::generateBullet(Vec2 position, float angle) {
     case kGreatShuriken: fireFan(shot, 4, 40); break;
     case kBomb:
     case kBigBomb:
-      // TODO(bullets): Play::addChildToPlayZone(Object::create(hero ? bombSpot(*hero, shot.direction) :
-      // position, item_->data["objIdx"].asInt()));
+      Play::addChildToPlayZone(
+          Object::create(hero ? bombSpot(*hero, shot.direction) : position, item_->data["objIdx"].asInt()));
       break;
     case kThunderScroll:
       shot.filter = kThunderFilter;

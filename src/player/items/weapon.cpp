@@ -31,7 +31,7 @@ bool Weapon::Stat::atkReinforce() {
   if (reinforceLevel >= item->data["stat"]["atk"].size() - 1) return false;
   ++reinforceLevel;
   init();
-  // TODO(bullets): hud->updateWeaponAtkReinforce(reinforceLevel)
+  if (uiLayer* hud = Play::getUILayer()) hud->updateWeaponAtkReinforce(reinforceLevel);
   return true;
 }
 
@@ -115,11 +115,12 @@ void Weapon::recoverySkillPoint(unsigned points) {
 }
 
 void Weapon::showSkillStack() const {
-  // TODO(bullets): hud->updateSkillStack(maxSkillStack_, skillStack_, skillUseType_ == SkillUseType::kKey)
+  if (uiLayer* hud = Play::getUILayer())
+    hud->updateSkillStack(maxSkillStack_, skillStack_, skillUseType_ == SkillUseType::kKey);
 }
 
 void Weapon::showSkillPoint() const {
-  // TODO(bullets): hud->updateSkillPoint(skillPointPerStack_, skillPoint_)
+  if (uiLayer* hud = Play::getUILayer()) hud->updateSkillPoint(skillPointPerStack_, skillPoint_);
 }
 
 }  // namespace zald
