@@ -8,11 +8,15 @@
 #include "framework/game_object_manager.h"
 #include "framework/physics_world.h"
 #include "level/game_camera.h"
+#include "level/region_flow.h"
 #include "level/zone.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/log.h"
+#include "player/bullets/bullet.h"
 #include "player/hero/player_node.h"
+#include "player/hud/ui_layer.h"
+#include "player/items/inventory.h"
 #include "tables/setting.h"
 
 namespace {
@@ -61,7 +65,9 @@ bool Region::init(const std::string& worldFile) {
     endPlay();
     return false;
   }
-  // TODO(level): add the region flow.
+  FSM::EnginePtr flow = AI::RegionAI::ChangeRegion::create();
+  flow->setOwner(this);
+  addEngine(std::move(flow));
   scheduleUpdate();
   return true;
 }
@@ -92,9 +98,16 @@ bool Region::setupRegion(const RegionFile& file) {
   Play::setMonsterHPRate(file.monsterHPRateMin, file.monsterHPRateMax);
   if (!createZones(file)) return false;
 
-  // TODO(level): create the hero.
+  playerNode* hero = playerNode::create();
+  if (!hero) {
+    platform::logBadFile(common::monsterInfo::kPath, "the hero's record or its picture is missing");
+    return false;
+  }
+  hero->updateWeapon();
   zoneSwitch(*zones_.at(file.start), Zone::kStartPoint);
-  // TODO(level): create the HUD.
+
+  Play::setUILayer(uiLayer::create(zald::UI::Config(file.document), this, regionIdx_, hero));
+  addChild(Play::getUILayer(), kHudDepth);
   if (common::Setting::instance.physicsguide)
     worldLayer_->addChild(debugLayer::create(physicsWorld_.get()), kPhysicsGuideDepth);
   return true;
@@ -119,12 +132,12 @@ void Region::onEnter() {
 }
 
 void Region::onExit() {
-  // TODO(level): empty the bullet pool.
+  Bullet::clearCachingBullets();
   zald::Effect::clearCachingEffects();
   Driver::exit();
   Scene::onExit();
   endPlay();
-  // TODO(level): save the inventory.
+  zald::Inventory::save();
 }
 
 void Region::endPlay() {
@@ -141,7 +154,7 @@ void Region::update(float dt) {
     // Or they would pile up, and fling their bodies when the world moves again.
     physicsWorld_->ClearForces();
   }
-  // TODO(level): tick the inventory.
+  zald::Inventory::update(dt);
   common::zaldSound::update_forCounter(dt);
 }
 
@@ -165,18 +178,16 @@ void Region::requestMoveNextZone(ZoneCoords target, int gateIdx) {
 }
 
 void Region::zoneSwitch(Zone& zone, int gateIdx) {
-  playerNode* hero = Play::getPC();
-  if (hero) {
-    hero->clearLinearVelocity();
-    hero->removeFromParent();
-  }
+  playerNode& hero = *Play::getPC();
+  hero.clearLinearVelocity();
+  hero.removeFromParent();
   if (Zone* previous = Play::getPlayZone()) {
     previous->removeTransientNodes();
     previous->removeFromParent();
   }
 
   Play::setPlayZone(&zone);
-  if (hero) zone.addPc(*hero, gateIdx);
+  zone.addPc(hero, gateIdx);
   zone.initCamera();
   worldLayer_->addChild(&zone, kZoneDepth);
 

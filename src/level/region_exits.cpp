@@ -4,6 +4,7 @@
 #include "level/transition_scenes.h"
 #include "level/zone.h"
 #include "platform/director.h"
+#include "player/items/inventory.h"
 #include "save/region_clear_results.h"
 #include "tables/region_info.h"
 
@@ -30,10 +31,10 @@ void Region::requestMoveToResultScene(int nextRegion) {
 void Region::gameoverMoveToLobby() {
   const std::optional<Ending> ending = findEnding({.regionIdx = regionIdx_,
                                                    .zone = Play::getPlayZone()->getCoords(),
-                                                   // TODO(level): whether the hero is alive.
+                                                   .heroAlive = zald::Inventory::getHp() > 0,
                                                    .difficulty = zald::RegionClearResults::getDifficulty()});
   if (!ending) return gameExitMoveToLobby();
-  // TODO(level): save the region's result when the ending clears it.
+  if (ending->clearsRegion) zald::Inventory::SaveRegionClearData(regionIdx_);
   director().replaceScene(ending->isPlayed ? gameoverLoadingScene::create_EndingWithPlay(ending->worldFile)
                                            : gameoverLoadingScene::create_Ending(ending->worldFile));
 }

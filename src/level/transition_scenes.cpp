@@ -7,6 +7,7 @@
 #include "level/region.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
+#include "player/items/inventory.h"
 #include "tables/drop_table.h"
 #include "tables/region_info.h"
 
@@ -23,11 +24,17 @@ constexpr float kStairsShareOfHeight = 0.2f;
 
 // What the result scene counts.
 void resetTally() {
-  // TODO(level): inventory.
+  Inventory::clearPlayerDamagedCount();
+  Inventory::clearIndexesOfDeathEnemy();
 }
 
 void resetHero() {
-  // TODO(level): inventory.
+  Inventory::initStat_Hp();
+  Inventory::initStat_Atk();
+  Inventory::initStat_AtkSpd();
+  Inventory::initStat_MoveSpd();
+  Inventory::clearWeapon();
+  Inventory::clearMoneyAndKeys();
 }
 
 void showTitle() {
@@ -77,8 +84,9 @@ Scene* loadingScene::create(int regionIdx) {
 Scene* loadingScene_forShortcut::create(int regionIdx) {
   return makeNode<TransitionScene>(kStops, [=] {
     resetHero();
-    // TODO(level): load the snapshot.
+    Inventory::LoadRegionClearData(regionIdx);
     enterRegion(RegionInfo::getRegionPath(regionIdx));
+    Inventory::ApplyUserStatsToUI();
   });
 }
 

@@ -5,15 +5,27 @@
 #include "enemies/enemy.h"
 #include "framework/game_object_manager.h"
 #include "level/game_camera.h"
+#include "level/objects/gate.h"
 #include "level/room_map.h"
+#include "level/scripts/zone_scripts.h"
+#include "level/zone_process.h"
 #include "player/hero/player_node.h"
 #include "tables/setting.h"
 
 namespace {
 
 constexpr float kZoneSpacing = 20000;
+constexpr float kGateClearance = 35;
 constexpr char kStartName[] = "start";
 constexpr char kRewardName[] = "item";
+
+const Gate* findGate(const Node& layer, int gateIdx) {
+  for (const Node* child : layer.getChildren()) {
+    const auto* gate = dynamic_cast<const Gate*>(child);
+    if (gate && gate->getIdx() == gateIdx) return gate;
+  }
+  return nullptr;
+}
 
 bool isTransient(const Node& node) {
   switch (node.getTag()) {
@@ -49,8 +61,11 @@ bool Zone::init(const ZoneEntry& entry) {
   return true;
 }
 
-void Zone::initAI([[maybe_unused]] int script) {
-  // TODO(level): add the zone process and the zone script.
+void Zone::initAI(int script) {
+  FSM::EnginePtr process = AI::ZoneAI::CommonProcess::create();
+  process->setOwner(this);
+  addEngine(std::move(process));
+  addEngine(AI::GeneratorOfZoneAI::create(this, script));
 }
 
 void Zone::onEnter() {
@@ -88,21 +103,33 @@ void Zone::addPc(playerNode& hero, int gateIdx) {
 
   hero.setVisible(arrival->visible);
   hero.setB2Position(arrival->position);
-  // TODO(level): hand the map's drift to the hero.
+  hero.setupDefaultTranslate(tileMap_->getDrift());
   addNodeToPlayLayer(&hero, Play::calculateZ(hero.getPositionY()));
   blackboard.replace(Key::kNeedTeleportEffect, arrival->byTeleport);
 }
 
-Zone::Arrival Zone::arriveAtStart([[maybe_unused]] playerNode& hero) const {
+Zone::Arrival Zone::arriveAtStart(playerNode& hero) const {
   const MapObject* start = tileMap_->findInfo(kStartName);
-  // TODO(level): turn the hero to the start point's "dir".
+  if (start && start->has("dir"))
+    hero.getEngine(playerNode::kControllerId)->blackboard().set(Key::kMoveDir, start->getInt("dir"));
   return {.position = tileMap_->getInfoPosition(kStartName),
           .visible = !start || !start->has("playerVisible") || start->getBool("playerVisible")};
 }
 
-std::optional<Zone::Arrival> Zone::arriveAtGate(const playerNode&, int) const {
-  // TODO(level): look the gate up.
-  return std::nullopt;
+std::optional<Zone::Arrival> Zone::arriveAtGate(const playerNode& hero, int gateIdx) const {
+  const Gate* flatGate = findGate(*getBottomLayer(), gateIdx);
+  const Gate* gate = flatGate ? flatGate : findGate(*getPlayLayer(), gateIdx);
+  if (!gate) return std::nullopt;
+
+  // Far enough out that he does not set the gate off again.
+  const Rect& body = hero.getInfo().bodyRect;
+  const Vec2 reach =
+      Vec2{kGateClearance, kGateClearance} + body.size.toVec2() + (flatGate ? -body.origin : body.origin);
+  const bool byTeleport = gate->getInfo().type == common::gateInfo::eTYPE::kTeleportArrival;
+  return Arrival{
+      .position = gate->getPosition() + Vec2{reach.x * gate->getDir().x, reach.y * gate->getDir().y},
+      .visible = !byTeleport,
+      .byTeleport = byTeleport};
 }
 
 void Zone::initCamera() const {

@@ -37,6 +37,7 @@ class Inventory {
   static void initStat_MoveSpd() { instance.instantMOVESPD_ = 0; }
   // Back to the starting weapon, with no sub-weapons and no bonus to hit points or attack.
   static void clearWeapon();
+  static void clearMoneyAndKeys() { instance.money_ = instance.keys_ = 0; }
 
   static void SaveRegionClearData(int regionIdx);
   // Goes on from the saved result of the region before this one, if there is one.
