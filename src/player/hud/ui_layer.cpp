@@ -151,8 +151,17 @@ void uiLayer::buildEndingUI(bool visible) {
 }
 
 void uiLayer::applyStat(const playerNode* hero) {
-  // TODO(hero): show the inventory.
-  (void)hero;
+  updateMaxHP(Inventory::getMaxHp());
+  updateHP(Inventory::getHp());
+  pickupWeapon(Inventory::getWeapon());
+  for (const auto& subWeapon : Inventory::getSubWeapons()) pickupSubWeapon(subWeapon, false);
+  pickupGem(Inventory::getGemAmount());
+  pickupMoney(Inventory::getMoney());
+  pickupKey(Inventory::getKeys());
+  if (!hero) return;
+  updateUI_atkStat(hero->getAtkStat(), Inventory::getInstantAtk());
+  updateUI_atkSpdStat(hero->getAtkSpdStat(), Inventory::getInstantAtkSpd());
+  updateUI_moveSpdStat(hero->getMoveSpdStat(), Inventory::getInstantMoveSpd());
 }
 
 void uiLayer::pickupWeapon(const std::shared_ptr<zald::Weapon>& weapon) {
