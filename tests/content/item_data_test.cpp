@@ -47,7 +47,7 @@ TEST_F(ItemData, TheItemsThatTheCodeNamesHaveTheirTypes) {
   using namespace ItemIdx;
   const std::pair<Type, std::vector<int>> kExpected[] = {
       {Type::WEAPON, {kStartingWeapon}},
-      {Type::CURRENCY, {101, 102, 103, kGem, kFinalGem}},
+      {Type::CURRENCY, {101, 102, 103, kGem, ItemIdx::kFinalGem}},
       {Type::KEY, {ItemIdx::kKey}},
       {Type::HP_RECOVERY, {kHeart}},
       {Type::SUB_WEAPON, {10001, 10002, 10011, 10012, 10021, 10031, 10032, 10041, 10051, 10052}},
