@@ -50,7 +50,8 @@ struct Items : testing::Test, test::PlayedGame {
     std::string table;
     for (const std::string& item : {
              row(kStartingWeapon, Type::WEAPON, "'stat': {'atk': [1, 2], 'spd': [0.5]}"),
-             row(kSword, Type::WEAPON, "'stat': {'atk': [5, 6, 7], 'spd': [0.5]}, 'price': 50, 'lvPerPrice': 10"),
+             row(kSword, Type::WEAPON,
+                 "'stat': {'atk': [5, 6, 7], 'spd': [0.5]}, 'price': 50, 'lvPerPrice': 10"),
              row(kCoin, Type::CURRENCY, "'amount': 5"),
              row(kGem, Type::CURRENCY, "'amount': 2"),
              row(kFinalGem, Type::CURRENCY, "'amount': 10, 'dropEffect': 1"),
@@ -106,8 +107,9 @@ struct Items : testing::Test, test::PlayedGame {
 TEST_F(Items, PickupsReachTheRunAndTheHero) {
   const float speed = hero().moveSpeed;
   Inventory::hpDamaged(5);
-  for (const int item : std::vector<int>{kTreasureUpgrade, kCoin, kGem, kKey, kHeart, kHpUpgrade, kHpBonus, kAttackUpgrade,
-                         kAttackBonus, kAttackSpeedBonus, kMoveSpeedBonus, kWhetstone, kWhetstone}) {
+  for (const int item :
+       std::vector<int>{kTreasureUpgrade, kCoin, kGem, kKey, kHeart, kHpUpgrade, kHpBonus, kAttackUpgrade,
+                        kAttackBonus, kAttackSpeedBonus, kMoveSpeedBonus, kWhetstone, kWhetstone}) {
     take(item);
   }
   EXPECT_EQ(Inventory::getMoney(), 5 + 1);
