@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int kZombie = 1;
+constexpr int kZombie = 901;
 constexpr int kGateUp = 11;
 constexpr int kGateDown = 12;
 
