@@ -77,7 +77,7 @@ void Puppet::loop(const FacingAnimations& animations) const {
 }
 
 void Puppet::keepLooping(const FacingAnimations& animations) const {
-  if (!hero_.isRunAni(animations.of(facing()))) hero_.runAniRepeat(animations.of(facing()));
+  hero_.keepAniRepeating(animations.of(facing()));
   mirrorToFacing();
 }
 

@@ -1,9 +1,9 @@
 #include "player/hero/hold_phase.h"
 
 #include "behaviour/common_packages.h"
+#include "behaviour/guide_walk.h"
 #include "framework/effect.h"
 #include "framework/sound.h"
-#include "player/hero/follow_chain_guide.h"
 #include "player/hero/player_node.h"
 
 namespace AI::Player {
@@ -18,6 +18,29 @@ class HoldState : public HeroPackage {
   void onEnter() override {
     puppet().loop(kIdleAnimations);
     Package::onEnter();
+  }
+};
+
+// He faces the way he moves, and stays standing at the end of the chain.
+class followChainGuide : public HeroBehaviour<CommonPackage::GuideWalk> {
+ public:
+  void onEnter() override {
+    puppet().loop(kIdleAnimations);
+    GuideWalk::onEnter();
+  }
+
+  void update(float dt) override {
+    const Vec2 velocity = hero().getLinearVelocity();
+    const bool isMoving = velocity.length() > 0;
+    if (isMoving) puppet().face(facingAlong(velocity));
+    puppet().keepLooping(isMoving ? kWalkAnimations : kIdleAnimations);
+    GuideWalk::update(dt);
+  }
+
+ private:
+  static Facing facingAlong(Vec2 velocity) {
+    if (std::abs(velocity.x) > std::abs(velocity.y)) return velocity.x > 0 ? Facing::kRight : Facing::kLeft;
+    return velocity.y > 0 ? Facing::kUp : Facing::kDown;
   }
 };
 

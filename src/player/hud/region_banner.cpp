@@ -10,6 +10,7 @@ namespace zald::UI {
 namespace {
 
 constexpr std::uint8_t kOpaque = 255;
+constexpr float kPitch = 50;
 constexpr float kSignFadeSeconds = 0.5f;
 constexpr float kNumberFadeSeconds = 2;
 constexpr float kFadeOutSeconds = 1;
@@ -22,6 +23,15 @@ Label* makeNumber(int number) {
   return label;
 }
 
+// Tells `show` in each update how far the fade has come, from 0 to 255.
+FSM::Wait fade(float seconds, std::function<void(std::uint8_t)> show) {
+  return FSM::Wait([seconds, show = std::move(show), clock = 0.f](float dt) mutable {
+    clock += dt;
+    show(static_cast<std::uint8_t>(std::min(clock / seconds, 1.f) * kOpaque));
+    return clock >= seconds;
+  });
+}
+
 }  // namespace
 
 void RegionBanner::start(int number) {
@@ -30,56 +40,35 @@ void RegionBanner::start(int number) {
 }
 
 void RegionBanner::update(float dt) {
-  switch (step_) {
-    case Step::kAddDoorway: return add(kDoorway, Effect::create({}, EffectId::kBannerDoorway));
-    case Step::kFadeInDoorway: return setPieceOpacity(kDoorway, fade(dt, kSignFadeSeconds));
-    case Step::kAddArrow: return add(kArrow, Effect::create({}, EffectId::kBannerArrow));
-    case Step::kFadeInArrow: return setPieceOpacity(kArrow, fade(dt, kSignFadeSeconds));
-    case Step::kAddNumber: return add(kNumber, makeNumber(number_));
-    case Step::kFadeInNumber: return setPieceOpacity(kNumber, fade(dt, kNumberFadeSeconds));
-    case Step::kFadeOut: {
-      const std::uint8_t opacity = kOpaque - fade(dt, kFadeOutSeconds);
-      for (const Piece piece : {kDoorway, kArrow, kNumber}) setPieceOpacity(piece, opacity);
-      return;
-    }
-    case Step::kRemove: return removePieces();
-    case Step::kDone: return unscheduleUpdate();
-  }
+  if (steps_.advance(dt)) unscheduleUpdate();
 }
 
-void RegionBanner::add(Piece piece, Node* node) {
-  constexpr float kPitch = 50;
-  nextStep();
-  if (!node) return;
-  node->setPosition(director().getVisibleSize().center() + Vec2{kPitch * (piece - kArrow), 0});
-  node->setOpacity(0);
-  addChild(node);
-  pieces_[piece] = node;
+FSM::Steps RegionBanner::play() {
+  Effect* doorway = Effect::create({}, EffectId::kBannerDoorway);
+  co_await fadeIn(doorway, -kPitch, kSignFadeSeconds);
+  Effect* arrow = Effect::create({}, EffectId::kBannerArrow);
+  co_await fadeIn(arrow, 0, kSignFadeSeconds);
+  Label* number = makeNumber(number_);
+  co_await fadeIn(number, kPitch, kNumberFadeSeconds);
+
+  const auto dim = [this](std::uint8_t progress) {
+    for (Node* piece : getChildren()) piece->setOpacity(kOpaque - progress);
+  };
+  co_await fade(kFadeOutSeconds, dim);
+  if (doorway) doorway->dead();
+  if (arrow) arrow->dead();
+  if (number) number->removeFromParent();
 }
 
-std::uint8_t RegionBanner::fade(float dt, float seconds) {
-  clock_ += dt;
-  const auto progress = static_cast<std::uint8_t>(std::min(clock_ / seconds, 1.f) * kOpaque);
-  if (progress == kOpaque) nextStep();
-  return progress;
-}
+FSM::Steps RegionBanner::fadeIn(Node* piece, float offsetX, float seconds) {
+  if (!piece) co_return;
+  piece->setPosition(director().getVisibleSize().center() + Vec2{offsetX, 0});
+  piece->setOpacity(0);
+  addChild(piece);
 
-void RegionBanner::setPieceOpacity(Piece piece, std::uint8_t opacity) {
-  if (pieces_[piece]) pieces_[piece]->setOpacity(opacity);
-}
-
-void RegionBanner::removePieces() {
-  for (const Piece sign : {kDoorway, kArrow}) {
-    if (pieces_[sign]) static_cast<Effect*>(pieces_[sign])->dead();
-  }
-  if (pieces_[kNumber]) pieces_[kNumber]->removeFromParent();
-  pieces_ = {};
-  nextStep();
-}
-
-void RegionBanner::nextStep() {
-  step_ = static_cast<Step>(static_cast<int>(step_) + 1);
-  clock_ = 0;
+  const auto brighten = [piece](std::uint8_t progress) { piece->setOpacity(progress); };
+  co_await fade(seconds, brighten);
+  co_await FSM::nextUpdate();
 }
 
 }  // namespace zald::UI

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "framework/steps.h"
 #include "platform/node.h"
 
 namespace zald::UI {
@@ -15,30 +14,11 @@ class RegionBanner : public Node {
   void update(float dt) override;
 
  private:
-  enum class Step {
-    kAddDoorway,
-    kFadeInDoorway,
-    kAddArrow,
-    kFadeInArrow,
-    kAddNumber,
-    kFadeInNumber,
-    kFadeOut,
-    kRemove,
-    kDone,
-  };
-  enum Piece { kDoorway, kArrow, kNumber };
+  FSM::Steps play();
+  FSM::Steps fadeIn(Node* piece, float offsetX, float seconds);
 
-  void add(Piece piece, Node* node);
-  // Runs the clock of a fade that lasts so long, and tells how far it has come, from 0 to 255.
-  std::uint8_t fade(float dt, float seconds);
-  void setPieceOpacity(Piece piece, std::uint8_t opacity);
-  void removePieces();
-  void nextStep();
-
-  Step step_ = Step::kAddDoorway;
-  float clock_ = 0;
   int number_ = 0;
-  std::array<Node*, 3> pieces_{};
+  FSM::Steps steps_ = play();
 };
 
 }  // namespace zald::UI

@@ -92,9 +92,9 @@ TEST_F(Hud, CutsTheHeartsFromTheRightEndOfTheirStrip) {
 TEST_F(Hud, ShowsTheRunFromTheStartAndColoursItAgainstTheRegionsStoredResult) {
   RegionClearResults::add(RegionIdx::kLevel2, {.remainGOLD = 120, .weaponREINFORCE = 1, .instantATK = 2});
   enterArenas({{}}, R"("id": 400,)");
-  EXPECT_THAT(texts(hud()), ElementsAre("-", std::to_string(hero().getAtkStat()),
-                                        std::to_string(hero().getAtkSpdStat()),
-                                        std::to_string(hero().getMoveSpdStat()), "0", "0", "0"));
+  EXPECT_THAT(texts(hud()),
+              ElementsAre("-", std::to_string(hero().getAtkStat()), std::to_string(hero().getAtkSpdStat()),
+                          std::to_string(hero().getMoveSpdStat()), "0", "0", "0"));
   EXPECT_EQ(colorOf(hud(), "-"), Constant::getStatColor_Low());
 
   for (const auto& [money, color] : {std::pair{125, Constant::getStatColor_High()},

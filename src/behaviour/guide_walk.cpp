@@ -1,21 +1,21 @@
-#include "enemies/follow_chain_guide.h"
+#include "behaviour/guide_walk.h"
 
 #include "framework/game_object_manager.h"
 #include "level/zone.h"
 
-namespace AI::Actor {
+namespace AI::CommonPackage {
 
-class followChainGuide::findState : public FSM::State {
+class GuideWalk::findState : public FSM::State {
   void update(float) override {
-    auto& walk = static_cast<followChainGuide&>(*parent());
+    auto& walk = static_cast<GuideWalk&>(*parent());
     if (walk.count_ >= walk.indexes_.size()) return;
     walk.target_ = Play::getGuideInfo(walk.indexes_[walk.count_]);
     onTransition();
   }
 };
 
-class followChainGuide::moveState : public FSM::StateOf<zald::Actor> {
-  followChainGuide& walk() const { return static_cast<followChainGuide&>(*parent()); }
+class GuideWalk::moveState : public FSM::StateOf<zald::Actor> {
+  GuideWalk& walk() const { return static_cast<GuideWalk&>(*parent()); }
 
   void onEnter() override {
     start_ = owner().getPosition();
@@ -39,28 +39,22 @@ class followChainGuide::moveState : public FSM::StateOf<zald::Actor> {
   Vec2 velocity_;
 };
 
-void followChainGuide::buildChild() {
+GuideWalk::GuideWalk() {
   enum Child { kFind, kMove };
   addState(new findState, true)->addNormalTransition(kMove);
   addState(new moveState)->addNormalTransition(kFind);
 }
 
-void followChainGuide::onEnter() {
-  owner().runAniRepeat(zald::ani::kMove);
+void GuideWalk::onEnter() {
   count_ = 0;
   const Zone* zone = Play::getPlayZone();
   indexes_ = zone && value1() ? zone->getGuideChain(value1()->getIntValue()) : std::vector<int>();
   Package::onEnter();
 }
 
-void followChainGuide::update(float dt) {
+void GuideWalk::update(float dt) {
   Package::update(dt);
   if (currentChild() && count_ >= indexes_.size()) onTransition();
 }
 
-void followChainGuide::onExit() {
-  Package::onExit();
-  owner().runAniRepeat(zald::ani::kIdle);
-}
-
-}  // namespace AI::Actor
+}  // namespace AI::CommonPackage

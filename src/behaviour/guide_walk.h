@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/actor.h"
+
+namespace AI::CommonPackage {
+
+// Walks the points of the guide chain whose number it is entered with, as FOLLOW_GUIDE carries it, and then
+// takes its normal transition, if it has one. A chain that the room does not have is an empty walk. A point
+// counts as reached once the owner has come as far as it was, wherever that is.
+class GuideWalk : public FSM::PackageOf<zald::Actor> {
+ public:
+  GuideWalk();
+
+  void onEnter() override;
+  void update(float dt) override;
+
+ private:
+  class findState;
+  class moveState;
+
+  std::vector<int> indexes_;
+  size_t count_ = 0;
+  Vec2 target_;
+};
+
+}  // namespace AI::CommonPackage
