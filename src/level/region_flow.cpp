@@ -221,10 +221,10 @@ class DepartureState : public FSM::StateOf<Region> {
 class doChangeRegionState : public DepartureState {
   void depart(Region& region) override {
     const int target = requested(kTargetRegion);
-    switch (MoveType{requested(kMoveType)}) {
-      case MoveType::kShortcut: return region.requestMoveNextRegionForShortcut(target);
-      case MoveType::kDownStairs: return region.requestMoveNextRegionWithStairEffectLoading(target);
-      case MoveType::kGameOver: return region.gameoverMoveToLobby();
+    switch (RegionMoveType{requested(kMoveType)}) {
+      case RegionMoveType::kShortcut: return region.requestMoveNextRegionForShortcut(target);
+      case RegionMoveType::kDownStairs: return region.requestMoveNextRegionWithStairEffectLoading(target);
+      case RegionMoveType::kGameOver: return region.gameoverMoveToLobby();
       default: return region.requestMoveNextRegion(target);
     }
   }

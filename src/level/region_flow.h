@@ -4,7 +4,7 @@
 
 // The values that the requests to leave a region carry.
 enum class SceneEffect { kFlash = 0, kWarpLight = 2 };
-enum class MoveType { kPlain = 0, kShortcut = 1, kDownStairs = 2, kGameOver = 3 };
+enum class RegionMoveType { kPlain = 0, kShortcut = 1, kDownStairs = 2, kGameOver = 3 };
 enum class ExitType { kLobby = 0, kTitle = 101, kSettings = 201, kFirstStartSettings = 202 };
 enum class FadeType { kNone = 0, kFlash = 1 };
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "enemies/enemy.h"
 #include "framework/game_object_manager.h"
 #include "framework/random.h"
 
@@ -18,23 +19,12 @@ std::optional<int> chooseSpawn(const Properties& properties) {
   return common::FreshRandom().pick(choices);
 }
 
-Node* createMonster(int /*monsterIdx*/, Vec2 /*position*/) {
-  // TODO(objects): return Enemy::create(monsterIdx, 0, position);
-  return nullptr;
-}
-
-void releaseMonster(Node* monster) {
-  if (!monster || !Play::getPlayZone()) return;
-  Play::addChildToPlayZone(monster);
-  Play::sendToZone(Message::ENEMY_ADDED);
-}
-
 class monsterSpawnState : public FSM::State {
  public:
   explicit monsterSpawnState(std::optional<int> monsterIdx) : monsterIdx_(monsterIdx) {}
 
   void onEnter() override {
-    if (monsterIdx_) spawnMonster(*monsterIdx_, getOwner()->getPosition());
+    if (monsterIdx_) Enemy::spawn(*monsterIdx_, getOwner()->getPosition());
     onTransition();
   }
 
@@ -48,20 +38,21 @@ class SpawnMonstersState : public FSM::State {
 
   SpawnMonstersState(const std::vector<int>& monsterIdxs, Vec2 position) {
     for (const int idx : monsterIdxs) {
-      if (Node* monster = createMonster(idx, position)) waiting_.emplace_back(monster);
+      if (Enemy* monster = Enemy::create(idx, 0, position)) waiting_.emplace_back(monster);
     }
   }
 
   void update(float) override {
     if (!waiting_.empty() && Play::getPlayZone()) {
-      releaseMonster(waiting_.front());
+      Play::addChildToPlayZone(waiting_.front());
+      Play::sendToZone(Message::ENEMY_ADDED);
       waiting_.pop_front();
     }
     onTransition(waiting_.empty() ? kEmpty : kMoreToCome);
   }
 
  private:
-  std::deque<RefPtr<Node>> waiting_;
+  std::deque<RefPtr<Enemy>> waiting_;
 };
 
 class EventCollectorState : public FSM::State {
@@ -105,8 +96,6 @@ class objectSpawnState : public FSM::State {
 };
 
 }  // namespace
-
-void spawnMonster(int monsterIdx, Vec2 position) { releaseMonster(createMonster(monsterIdx, position)); }
 
 FSM::EnginePtr createForMonsterSpawnWithTriggerEvent(zald::Object& spawner, const Properties& properties) {
   enum Child { kWait, kSpawn };

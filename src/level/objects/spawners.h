@@ -4,9 +4,6 @@
 
 namespace AI::SpawnEngine {
 
-// Adds a monster to the current zone, and to its count of enemies. One without a record is skipped.
-void spawnMonster(int monsterIdx, Vec2 position);
-
 // Brings in a monster on the first trigger of each visit. Its "data" is [0, [monsters to choose from]].
 FSM::EnginePtr createForMonsterSpawnWithTriggerEvent(zald::Object& spawner, const Properties& properties);
 // Lets out the monsters "mon" of its "data", one every "delay" seconds, until it is triggered.

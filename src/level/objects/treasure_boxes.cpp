@@ -2,11 +2,11 @@
 
 #include "behaviour/common_packages.h"
 #include "behaviour/common_states.h"
+#include "enemies/enemy.h"
 #include "framework/effect.h"
 #include "framework/game_object_manager.h"
 #include "framework/random.h"
 #include "framework/sound.h"
-#include "level/objects/spawners.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
 #include "tables/drop_table.h"
@@ -189,7 +189,7 @@ class treasureBoxOpenState : public FSM::PackageOf<zald::Object> {
     return roll <= kPackUpTo;
   }
 
-  void release(int monsterIdx) { SpawnEngine::spawnMonster(monsterIdx, owner().getPosition()); }
+  void release(int monsterIdx) { Enemy::spawn(monsterIdx, owner().getPosition()); }
 
   float delay_;
   bool willDrop_;

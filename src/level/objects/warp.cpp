@@ -49,7 +49,7 @@ class RequestWithSceneEffect : public RequestState {
 struct WaitState : FSM::StateOf<Warp> {
   void onEnter() override {
     Warp& warp = owner();
-    if (warp.getMoveType() != MoveType::kShortcut) return warp.runAniRepeat(ani::kIdle);
+    if (warp.getMoveType() != RegionMoveType::kShortcut) return warp.runAniRepeat(ani::kIdle);
 
     const int before = common::RegionInfo::getLastRegionIdx(warp.getTargetRegion());
     if (zald::Inventory::GetRegionClearData(before).ID != common::RegionIdx::kNone) return;

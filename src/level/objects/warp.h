@@ -21,7 +21,7 @@ class Warp : public zaldB2Node, public zald::animationController {
   Kind getKind() const { return static_cast<Kind>(info_->behaviourId); }
   int getTargetRegion() const { return targetRegion_; }
   SceneEffect getSceneEffect() const { return info_->data["sceneEffect"].asEnum<SceneEffect>(); }
-  MoveType getMoveType() const { return info_->data["moveType"].asEnum<MoveType>(); }
+  RegionMoveType getMoveType() const { return info_->data["moveType"].asEnum<RegionMoveType>(); }
   bool IsShowClearResultViewer() const { return info_->data["showClearResult"].asBool(); }
   bool IsShowFloorLabel() const { return info_->data["showFloorLabel"].asBool(); }
 
