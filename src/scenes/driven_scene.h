@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/fsm.h"
+#include "platform/node.h"
+
+// A scene that a state machine plays out: the opening, the result and the staff roll.
+class DrivenScene : public Scene, public FSM::Driver {
+ public:
+  // Leaves on the next tick. Asking again changes nothing.
+  void goNext();
+
+  void onEnter() override;
+  void onExit() override;
+  void update(float dt) override;
+
+ protected:
+  // Tells the state machine that the player wants to move on.
+  void requestSkip() { send(Message::DIE); }
+
+  void onSpace(const std::function<void()>& handler);
+  void onSpaceOrTouch(const std::function<void()>& handler);
+
+  // Makes the next scene and puts it in this one's place.
+  virtual void updateForNext() = 0;
+
+ private:
+  bool leaving_ = false;
+};
+
+// The last state of such a scene.
+class GoNextState : public FSM::StateOf<DrivenScene> {
+ public:
+  GoNextState() { addNormalTransition(FSM::kLeave); }
+
+  void update(float dt) override;
+};

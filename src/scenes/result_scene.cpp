@@ -1,0 +1,171 @@
+#include "scenes/result_scene.h"
+
+#include "framework/sound.h"
+#include "level/loading_scenes.h"
+#include "platform/color_layer.h"
+#include "platform/director.h"
+#include "player/items/inventory.h"
+#include "scenes/result_board.h"
+
+namespace AI::resultAI {
+namespace {
+
+constexpr float kPictureSeconds = 0.1f;
+
+class BoardState : public FSM::StateOf<resultScene> {
+ protected:
+  ResultBoard& board() const { return owner().board(); }
+};
+
+// A package that is done once its last child has left.
+class CheckChildStateIsNull : public FSM::Package {
+ public:
+  void update(float dt) override {
+    if (!currentChild()) return onTransition();
+    Package::update(dt);
+  }
+};
+
+// The first enemy has a second to itself; the others follow in a rattle.
+class ShowEnemyState : public BoardState {
+ public:
+  void update(float dt) override {
+    timer_ += dt;
+    switch (phase_) {
+      case Phase::kStart:
+        return goOnWith(Phase::kFirst);
+      case Phase::kFirst:
+        showEnemy(true);
+        return goOnWith(Phase::kPause);
+      case Phase::kPause:
+        if (timer_ > 1) goOnWith(Phase::kOthers);
+        return;
+      case Phase::kOthers:
+        if (timer_ <= kPictureSeconds) return;
+        if (!board().hasEnemyLeft()) return onTransition();
+        timer_ = 0;
+        return showEnemy(false);
+    }
+  }
+
+ private:
+  enum class Phase { kStart, kFirst, kPause, kOthers };
+
+  void goOnWith(Phase phase) {
+    phase_ = phase;
+    timer_ = 0;
+    if (!board().hasEnemyLeft()) onTransition();
+  }
+
+  void showEnemy(bool asPortrait) {
+    playFX(Sound::kDamaged1);
+    board().showEnemy(asPortrait);
+  }
+
+  Phase phase_ = Phase::kStart;
+  float timer_ = 0;
+};
+
+class ShowPlayerState : public BoardState {
+ public:
+  void update(float dt) override {
+    timer_ += dt;
+    if (timer_ <= kPictureSeconds) return;
+    if (!board().hasPlayerLeft()) return onTransition();
+    timer_ = 0;
+    playFX(board().isFlawless() ? Sound::kPowerUp : Sound::kDamaged1);
+    board().showPlayer();
+  }
+
+ private:
+  float timer_ = 0;
+};
+
+class ScoreBounceState : public BoardState {
+ public:
+  void update(float /*dt*/) override {
+    board().bounceScore();
+    playFX(Sound::kDamaged1);
+    onTransition();
+  }
+};
+
+class CoinViewState : public BoardState {
+ public:
+  void update(float /*dt*/) override {
+    board().grantCoins();
+    onTransition();
+  }
+};
+
+// Shows at once whatever the tally has not come to, and waits.
+class JustViewState : public BoardState {
+ public:
+  void update(float dt) override {
+    while (board().hasEnemyLeft()) board().showEnemy();
+    while (board().hasPlayerLeft()) board().showPlayer();
+    board().grantCoins();
+    State::update(dt);
+  }
+};
+
+class resultViewProcess : public FSM::Engine {
+ public:
+  explicit resultViewProcess(resultScene* scene) : Engine(scene) {
+    enum RootChild { kTallyAndWait, kGoNext };
+    enum ViewChild { kTally, kJustView };
+
+    auto* tallyAndWait = root().addState(new CheckChildStateIsNull, true);
+    root().addState(new GoNextState);
+    tallyAndWait->addNormalTransition(kGoNext);
+
+    auto* tally = tallyAndWait->addState(new CheckChildStateIsNull, true);
+    auto* justView = tallyAndWait->addState(new JustViewState);
+    tally->addNormalTransition(kJustView);
+    tally->addEventTransition(kJustView, Message::DIE);
+    justView->addEventTransition(FSM::kLeave, Message::DIE);
+
+    setupTally(*tally);
+  }
+
+ private:
+  static void setupTally(FSM::Package& tally) {
+    enum Child { kEnemies, kAfterEnemies, kPlayer, kAfterPlayer, kBounce, kAfterBounce, kCoins };
+
+    tally.addState(new ShowEnemyState, true)->addNormalTransition(kAfterEnemies);
+    tally.addState(new FSM::State)->addTimerTransition(kPlayer, 1);
+    tally.addState(new ShowPlayerState)->addNormalTransition(kAfterPlayer);
+    tally.addState(new FSM::State)->addTimerTransition(kBounce, 1);
+    tally.addState(new ScoreBounceState)->addNormalTransition(kAfterBounce);
+    tally.addState(new FSM::State)->addTimerTransition(kCoins, 0.5f);
+    tally.addState(new CoinViewState)->addNormalTransition(FSM::kLeave);
+  }
+};
+
+}  // namespace
+}  // namespace AI::resultAI
+
+resultScene::resultScene(int clearedRegion, int nextRegion)
+    : clearedRegion_(clearedRegion),
+      nextRegion_(nextRegion),
+      board_(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(), zald::Inventory::getPlayerDamagedCount())) {
+  addChild(makeNode<ColorLayer>(kBlack));
+  addChild(board_);
+  addEngine(std::make_unique<AI::resultAI::resultViewProcess>(this));
+  onSpaceOrTouch([this] { requestSkip(); });
+}
+
+void resultScene::onEnter() {
+  DrivenScene::onEnter();
+  common::zaldSound::stopBGM();
+}
+
+void resultScene::update(float dt) {
+  DrivenScene::update(dt);
+  common::zaldSound::update_forCounter(0);
+}
+
+void resultScene::updateForNext() {
+  zald::Inventory::SaveRegionClearData(clearedRegion_);
+  director().replaceScene(zald::loadingSceneWithDownStairEffect::create(nextRegion_));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/driven_scene.h"
+
+class ResultBoard;
+
+// The tally between two regions. A first key or touch completes it; the next saves the run and takes the
+// stairs down.
+class resultScene : public DrivenScene {
+ public:
+  static resultScene* create(int clearedRegion, int nextRegion) {
+    return makeNode<resultScene>(clearedRegion, nextRegion);
+  }
+
+  resultScene(int clearedRegion, int nextRegion);
+
+  ResultBoard& board() const { return *board_; }
+
+  void onEnter() override;
+  void update(float dt) override;
+
+ private:
+  void updateForNext() override;
+
+  int clearedRegion_;
+  int nextRegion_;
+  ResultBoard* board_;
+};

@@ -1,0 +1,175 @@
+#include "scenes/slot_layer.h"
+
+#include <algorithm>
+
+#include "framework/effect.h"
+#include "framework/sound.h"
+#include "platform/sprite.h"
+#include "save/region_clear_results.h"
+#include "scenes/scene_parts.h"
+#include "tables/script_table.h"
+
+using namespace scenes;
+using zald::RegionClearResults;
+
+namespace NS_PLAYDATASELECT_SCENE {
+namespace {
+
+enum Text {
+  kUsedTitleText = 1,
+  kEmptyTitleText = 2,
+  kDifficultyText = 3,
+  kBeforeProgressText = 4,
+  kAfterProgressText = 5,
+  kEasyText = 6,
+  kNormalText = 7,
+  kHardText = 8,
+  kCountdownText = 9,
+};
+
+enum Depth { kBoardDepth, kLabelDepth, kButtonDepth };
+
+constexpr Vec2 kTitlePosition{-150, 12};
+constexpr float kSecondLine = -12;
+constexpr std::uint8_t kFaintText = 150;
+constexpr int kClearHoldSeconds = 5;
+constexpr char kClearTimer[] = "updateForClearSlot";
+
+const std::string& text(Text id) { return common::uiScriptTable::get(id); }
+
+const std::string& nameOf(zald::Difficulty difficulty) {
+  // No menu offers it, but a save file can hold it.
+  constexpr int kHard = 2;
+  if (difficulty == kHard) return text(kHardText);
+  return text(difficulty == zald::DIFFICULTY_NORMAL ? kNormalText : kEasyText);
+}
+
+int progressPercent() {
+  constexpr int kRegionGroups = 9;
+  const int cleared = RegionClearResults::getClearDataCount();
+  return cleared == kRegionGroups ? 100 : cleared * (100 / kRegionGroups);
+}
+
+}  // namespace
+
+std::string insertNumber(std::string_view text, int number) {
+  std::string result;
+  bool inserted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string_view pair = text.substr(i, 2);
+    if (pair == "%d" && !std::exchange(inserted, true)) {
+      result += std::to_string(number);
+      ++i;
+    } else {
+      result += text[i];
+      if (pair == "%%") ++i;
+    }
+  }
+  return result;
+}
+
+PlayDataSlotLayer* PlayDataSlotLayer::create(int slot, StartHandler onStart, ClearHandler onClear) {
+  return makeNode<PlayDataSlotLayer>(slot, std::move(onStart), std::move(onClear));
+}
+
+PlayDataSlotLayer::PlayDataSlotLayer(int slot, StartHandler onStart, ClearHandler onClear)
+    : slotIndex_(slot), onStart_(std::move(onStart)), onClear_(std::move(onClear)) {
+  RegionClearResults::selectDataSlot(slot);
+  Sprite* board = Sprite::createFromFrame("playDataSlotBG.png");
+  addChild(board, kBoardDepth);
+
+  if (RegionClearResults::isActive()) {
+    setupUsedSlot();
+  } else {
+    if (board) board->setOpacity(100);
+    setupEmptySlot();
+  }
+  Widget* start = place(this, makeIconButton("playDataStartGame.png"), {138, 0}, kButtonDepth);
+  start->setPressHandler([this] { onTouchBegan_forStartGame(); });
+}
+
+void PlayDataSlotLayer::setupUsedSlot() {
+  // Barely there, so that nobody erases a game out of curiosity.
+  Widget* clear = place(this, Widget::createWithPicture("playDataClearData.png", {60, 60}), {-192, 0}, kButtonDepth);
+  if (Sprite* picture = clear->getPicture()) picture->setOpacity(15);
+  clear->setTouchHandler([this](const Touch& touch) { onTouchBegan_forClearSlot(touch); });
+
+  addLabel(text(kUsedTitleText) + std::to_string(slotIndex_), kTitlePosition, 0);
+  difficultyLabel_ = addLabel(text(kDifficultyText) + nameOf(RegionClearResults::getDifficulty()), {-80, kSecondLine});
+  progressLabel_ = addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
+                            {40, kSecondLine});
+  countdownLabel_ = addLabel(insertNumber(text(kCountdownText), kClearHoldSeconds), {-24, kSecondLine});
+  countdownLabel_->setColor({255, 127, 127});
+  countdownLabel_->setVisible(false);
+}
+
+void PlayDataSlotLayer::setupEmptySlot() {
+  constexpr float kChoicesLeft = -34;
+  constexpr float kChoiceGap = 10;
+
+  addLabel(text(kEmptyTitleText), kTitlePosition, 0)->setOpacity(kFaintText);
+  addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1)->setOpacity(kFaintText);
+
+  Node* cursor = zald::Effect::create({}, EffectIdx::kDifficultyCursor);
+  addChild(cursor, kLabelDepth);
+
+  float left = kChoicesLeft;
+  for (const zald::Difficulty difficulty : {zald::DIFFICULTY_EASY, zald::DIFFICULTY_NORMAL}) {
+    Widget* button = makeCaptionedButton("difficultyGuide.png", difficulty == zald::DIFFICULTY_EASY ? kEasyText : kNormalText);
+    const float width = button->getContentSize().width;
+    const Vec2 position{left + width / 2, kSecondLine};
+    left += width + kChoiceGap;
+
+    if (cursor && difficulty == difficulty_) cursor->setPosition(position);
+    place(this, button, position, kButtonDepth)->setPressHandler([=, this] {
+      if (locked_) return;
+      playFX(Sound::kClick);
+      if (cursor) cursor->setPosition(position);
+      difficulty_ = difficulty;
+    });
+  }
+}
+
+Label* PlayDataSlotLayer::addLabel(std::string text, Vec2 position, float anchorX) {
+  Label* label = place(this, makeScriptLabel(std::move(text)), position, kLabelDepth);
+  label->setAnchorPoint({anchorX, 0.5f});
+  return label;
+}
+
+void PlayDataSlotLayer::onTouchBegan_forStartGame() {
+  if (std::exchange(locked_, true)) return;
+  playFX(Sound::kClick);
+  unschedule(kClearTimer);
+  onStart_(slotIndex_, difficulty_);
+}
+
+void PlayDataSlotLayer::onTouchBegan_forClearSlot(const Touch& touch) {
+  if (locked_) return;
+  if (touch.type == TouchEventType::kBegan) {
+    playFX(Sound::kClick);
+    showCountdown(true);
+    clearHoldTime_ = 0;
+    updateForClearSlot(0);
+    schedule(kClearTimer, 0, [this](float dt) { updateForClearSlot(dt); });
+  } else if (touch.isLifted()) {
+    showCountdown(false);
+    unschedule(kClearTimer);
+  }
+}
+
+void PlayDataSlotLayer::updateForClearSlot(float dt) {
+  clearHoldTime_ += dt;
+  const int secondsLeft = std::max(0, kClearHoldSeconds - static_cast<int>(clearHoldTime_));
+  countdownLabel_->setString(insertNumber(text(kCountdownText), secondsLeft));
+  if (clearHoldTime_ <= kClearHoldSeconds) return;
+  unschedule(kClearTimer);
+  onClear_(slotIndex_);
+}
+
+void PlayDataSlotLayer::showCountdown(bool shown) {
+  difficultyLabel_->setVisible(!shown);
+  progressLabel_->setVisible(!shown);
+  countdownLabel_->setVisible(shown);
+}
+
+}  // namespace NS_PLAYDATASELECT_SCENE

@@ -1,0 +1,69 @@
+#include "scenes/slot_select_scene.h"
+
+#include "framework/sound.h"
+#include "level/loading_scenes.h"
+#include "platform/color_layer.h"
+#include "player/hud/background_object.h"
+#include "save/region_clear_results.h"
+#include "save/save_file.h"
+#include "save/user_stats.h"
+#include "scenes/scene_parts.h"
+#include "scenes/slot_layer.h"
+#include "scenes/title_scene.h"
+#include "tables/region_info.h"
+
+using namespace scenes;
+using NS_PLAYDATASELECT_SCENE::PlayDataSlotLayer;
+using zald::RegionClearResults;
+
+namespace {
+
+constexpr float kSlotDelay = 1;
+// From the middle of the window.
+constexpr Vec2 kFirstSlot{0, 87};
+constexpr Vec2 kSlotStep{0, -70};
+constexpr Vec2 kBackButton{138.2f, -105};
+
+Scene* goStartGame() { return zald::gameoverLoadingScene::create(common::RegionInfo::getLobbyPath()); }
+
+Scene* goStartGame_withIntro() { return zald::loadingScene_forShortcut::create(common::RegionIdx::kIntro); }
+
+}  // namespace
+
+playDataSlotSelectScene::playDataSlotSelectScene() {
+  addChild(zald::UI::BackgroundObject01::create(), 0);
+  auto* shade = makeNode<ColorLayer>(kBlack, 120);
+  addChild(shade, 1);
+
+  const Vec2 center = getContentSize().center();
+  for (int slot = 0; slot < zald::save::kSlotCount; ++slot) {
+    auto* layer = PlayDataSlotLayer::create(slot, std::bind_front(&playDataSlotSelectScene::onStartGame, this),
+                                            std::bind_front(&playDataSlotSelectScene::onClearSlot, this));
+    place(shade, layer, center + kFirstSlot + kSlotStep * static_cast<float>(slot), 2);
+  }
+  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)->setPressHandler(leaveOnPress(titleScene::create));
+}
+
+void playDataSlotSelectScene::onEnter() {
+  MenuScene::onEnter();
+  common::zaldSound::stopBGM();
+}
+
+void playDataSlotSelectScene::onStartGame(int slot, zald::Difficulty difficulty) {
+  if (isLocked()) return;
+  zald::UserStats::selectUserStat(slot);
+  RegionClearResults::selectDataSlot(slot);
+  if (RegionClearResults::isActive()) return leave(kSlotDelay, goStartGame);
+
+  RegionClearResults::activeCurrentDataSlot();
+  RegionClearResults::setDifficulty(difficulty);
+  RegionClearResults::save();
+  leave(kSlotDelay, goStartGame_withIntro);
+}
+
+void playDataSlotSelectScene::onClearSlot(int slot) {
+  if (isLocked()) return;
+  zald::UserStats::clearSaveData(slot);
+  RegionClearResults::clearSaveData(slot);
+  leave(kSlotDelay, create);
+}
