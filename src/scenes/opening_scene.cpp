@@ -119,16 +119,16 @@ class openingViewProcess : public FSM::Engine {
     addCard({.node = addPicture("labPiece.png", kLabPosition, 4)});
     addCard();
 
-    const Companion redStar = addStar(EffectIdx::kStoryRedStar, 245);
+    const Companion redStar = addStar(EffectId::kStoryRedStar, 245);
     if (redStar.node) redStar.node->setScaleX(-1);
     addCard(redStar);
-    addCard(addStar(EffectIdx::kStoryGreenStar, 345));
-    addCard(addStar(EffectIdx::kStoryBlueStar, 445));
+    addCard(addStar(EffectId::kStoryGreenStar, 345));
+    addCard(addStar(EffectId::kStoryBlueStar, 445));
     addCard();
 
-    addCard(addCreature(EffectIdx::kStorySlime, EffectIdx::kStorySpider, 245));
-    addCard(addCreature(EffectIdx::kStoryEye, EffectIdx::kStoryGolem, 345));
-    addCard(addCreature(EffectIdx::kStorySkull, EffectIdx::kStoryHand, 445));
+    addCard(addCreature(EffectId::kStorySlime, EffectId::kStorySpider, 245));
+    addCard(addCreature(EffectId::kStoryEye, EffectId::kStoryGolem, 345));
+    addCard(addCreature(EffectId::kStorySkull, EffectId::kStoryHand, 445));
 
     while (cards_ < kCardCount) addCard();
     root().addState(new GoNextState);
@@ -154,16 +154,16 @@ class openingViewProcess : public FSM::Engine {
     return picture;
   }
 
-  Node* addEffect(int effect, Vec2 position) {
+  Node* addEffect(EffectId effect, Vec2 position) {
     Node* node = zald::Effect::create(position, effect);
     panel_->addChild(node);
     return node;
   }
 
-  Companion addStar(int effect, float x) { return {.node = addEffect(effect, {x, kAbove}), .riseOnArrival = -kTravel}; }
+  Companion addStar(EffectId effect, float x) { return {.node = addEffect(effect, {x, kAbove}), .riseOnArrival = -kTravel}; }
 
-  Companion addCreature(int one, int other, float x) {
-    const int effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;
+  Companion addCreature(EffectId one, EffectId other, float x) {
+    const EffectId effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;
     return {.node = addEffect(effect, {x, kBelow}), .riseOnArrival = kTravel};
   }
 

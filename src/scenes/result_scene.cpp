@@ -1,7 +1,7 @@
 #include "scenes/result_scene.h"
 
 #include "framework/sound.h"
-#include "level/loading_scenes.h"
+#include "level/transition_scenes.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "player/items/inventory.h"

@@ -1,7 +1,7 @@
 #include "scenes/setting_scene.h"
 
 #include "framework/sound.h"
-#include "level/loading_scenes.h"
+#include "level/transition_scenes.h"
 #include "platform/color_layer.h"
 #include "scenes/scene_parts.h"
 #include "scenes/slot_select_scene.h"

@@ -110,7 +110,7 @@ void PlayDataSlotLayer::setupEmptySlot() {
   addLabel(text(kEmptyTitleText), kTitlePosition, 0)->setOpacity(kFaintText);
   addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1)->setOpacity(kFaintText);
 
-  Node* cursor = zald::Effect::create({}, EffectIdx::kDifficultyCursor);
+  Node* cursor = zald::Effect::create({}, EffectId::kDifficultyCursor);
   addChild(cursor, kLabelDepth);
 
   float left = kChoicesLeft;

@@ -1,9 +1,9 @@
 #include "scenes/slot_select_scene.h"
 
 #include "framework/sound.h"
-#include "level/loading_scenes.h"
+#include "level/transition_scenes.h"
 #include "platform/color_layer.h"
-#include "player/hud/background_object.h"
+#include "player/hud/title_pictures.h"
 #include "save/region_clear_results.h"
 #include "save/save_file.h"
 #include "save/user_stats.h"

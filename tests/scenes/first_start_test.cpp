@@ -1,0 +1,104 @@
+#include "app/company_scene.h"
+#include "framework/effect.h"
+#include "level/region.h"
+#include "scenes/front_end.h"
+#include "scenes/opening_scene.h"
+#include "scenes/scene_parts.h"
+#include "scenes/setting_scene.h"
+#include "scenes/slot_select_scene.h"
+#include "scenes/story_flags.h"
+#include "scenes/title_scene.h"
+#include "tables/effect_info.h"
+#include "tables/script_table.h"
+
+namespace {
+
+using scenes::hasPassed;
+using scenes::kLeaveFrame;
+using scenes::markPassed;
+using zald::GameFlags;
+
+using FirstStart = FrontEnd;
+using Opening = FrontEnd;
+
+constexpr float kStorySeconds = 14 * 3.1f;
+
+TEST_F(FirstStart, LeadsThroughTheWholeStoryAndTheSettingsOnce) {
+  show(companyScene::create());
+  ASSERT_TRUE(reaches<openingScene>(4));
+  pressSpace();
+  test::tap(Vec2{100, 100});
+  EXPECT_FALSE(reaches<titleScene>(kStorySeconds - 0.5f));
+  ASSERT_TRUE(reaches<titleScene>(1.5f));
+
+  click("startbutton.png");
+  click("staffbutton.png");
+  ASSERT_TRUE(reaches<settingScene>());
+  click(kLeaveFrame);
+  ASSERT_TRUE(reaches<playDataSlotSelectScene>());
+
+  show(companyScene::create());
+  ASSERT_TRUE(reaches<openingScene>(4));
+  pressSpace();
+  ASSERT_TRUE(reaches<titleScene>(0.1f));
+  pressSpace();
+  EXPECT_TRUE(reaches<playDataSlotSelectScene>());
+}
+
+TEST_F(FirstStart, SkipsSettingsThatWereSeenFromTheTitle) {
+  show(titleScene::create());
+  click("settingbutton.png");
+  ASSERT_TRUE(reaches<settingScene>());
+  click(kLeaveFrame);
+  ASSERT_TRUE(reaches<titleScene>());
+  pressSpace();
+  EXPECT_TRUE(reaches<playDataSlotSelectScene>());
+}
+
+TEST_F(FirstStart, MakesUpForSettingsThatWereMissed) {
+  markPassed(GameFlags::kOpeningSeen);
+  markPassed(GameFlags::kTitlePassed);
+  show(openingScene::create());
+  test::tap(Vec2{100, 100});
+  ASSERT_TRUE(reaches<settingScene>(0.1f));
+  EXPECT_TRUE(hasPassed(GameFlags::kSettingsVisited));
+  click(kLeaveFrame);
+  EXPECT_TRUE(reaches<titleScene>());
+}
+
+TEST_F(Opening, LeavesItsPicturesWhereTheCardsBroughtThem) {
+  show(openingScene::create());
+  run(kStorySeconds - 1);
+
+  EXPECT_EQ(pictures("towerPiece.png").at(0)->getPosition(), (Vec2{120, 172}));
+  EXPECT_EQ(pictures("labPiece.png").at(0)->getPosition(), (Vec2{120, 257}));
+  std::vector<Vec2> spots;
+  for (const zald::Effect* effect : shown<zald::Effect>()) spots.push_back(effect->getPosition());
+  EXPECT_EQ(spots, (std::vector<Vec2>{{245, 304}, {345, 304}, {445, 304}, {245, 65}, {345, 65}, {445, 65}}));
+  EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(Opening, KeepsItsTimeWithoutItsEffects) {
+  common::effectInfoTable::clear();
+  show(openingScene::create());
+  EXPECT_FALSE(reaches<titleScene>(kStorySeconds - 0.5f));
+  EXPECT_TRUE(reaches<titleScene>(1.5f));
+}
+
+TEST_F(Opening, EveryCardFitsBesideTheTowerInEveryLanguage) {
+  using enum common::LanguageType;
+  const std::pair<common::LanguageType, const char*> fonts[] = {{kJapanese, "fonts/jp_normal.fnt"},
+                                                                {kKorean, "fonts/Opening_KR.fnt"},
+                                                                {kEnglish, "fonts/DorureVir-English_Number.fnt"}};
+  for (const auto& [language, font] : fonts) {
+    common::openingScriptTable::load(language);
+    for (int card = 1; card <= 14; ++card) {
+      const std::string& text = common::openingScriptTable::get(card);
+      EXPECT_THAT(Label::create(font, text)->getContentSize().width, testing::AllOf(testing::Gt(0), testing::Le(160)))
+          << font << ", card " << card;
+    }
+    common::openingScriptTable::clear();
+  }
+}
+
+}  // namespace
