@@ -66,6 +66,23 @@ TEST_F(FirstStart, MakesUpForSettingsThatWereMissed) {
   EXPECT_TRUE(reaches<titleScene>());
 }
 
+TEST_F(FirstStart, EachSettingsScreenLeadsBackToTheMenuThatOpenedIt) {
+  for (const bool forIntro : {true, false}) {
+    show(settingScene::create(forIntro));
+    for (const auto& [button, control] :
+         {std::pair{"settingMain_01.png", "controllerType02.png"}, {"settingMain_02.png", "arrowAdjust01.png"}}) {
+      click(button);
+      ASSERT_TRUE(reaches<Region>());
+      run(3);
+      EXPECT_EQ(pictures(control).size(), 1u);
+      click(kLeaveFrame);
+      ASSERT_TRUE(reaches<settingScene>(4));
+    }
+    click(kLeaveFrame);
+    EXPECT_TRUE(forIntro ? reaches<playDataSlotSelectScene>() : reaches<titleScene>());
+  }
+}
+
 TEST_F(Opening, LeavesItsPicturesWhereTheCardsBroughtThem) {
   show(openingScene::create());
   run(kStorySeconds - 1);
