@@ -11,6 +11,7 @@
 #include "save/game_flags.h"
 #include "save/user_setting.h"
 #include "save/user_stats.h"
+#include "scenes/opening_scene.h"
 #include "tables/drop_table.h"
 #include "tables/setting.h"
 #include "tables/tables.h"
@@ -83,7 +84,7 @@ void companyScene::goNext(float dt) {
       break;
     case Step::kLeave:
       unschedule(kStepTimer);
-      // TODO(scenes): director().replaceScene(openingScene::create());
+      director().replaceScene(openingScene::create());
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/director.h"
 #include "player/items/inventory.h"
 #include "save/region_clear_results.h"
+#include "scenes/result_scene.h"
 #include "tables/region_info.h"
 
 using common::RegionIdx::kLastEnding;
@@ -24,8 +25,7 @@ void Region::requestMoveNextRegionForShortcut(int regionIdx) {
 }
 
 void Region::requestMoveToResultScene(int nextRegion) {
-  // TODO(scenes): replace the scene with resultScene::create(regionIdx_, nextRegion) instead.
-  requestMoveNextRegionWithStairEffectLoading(nextRegion);
+  director().replaceScene(resultScene::create(regionIdx_, nextRegion));
 }
 
 void Region::gameoverMoveToLobby() {

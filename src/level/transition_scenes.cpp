@@ -8,6 +8,9 @@
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "player/items/inventory.h"
+#include "scenes/setting_scene.h"
+#include "scenes/staff_roll_scene.h"
+#include "scenes/title_scene.h"
 #include "tables/drop_table.h"
 #include "tables/region_info.h"
 
@@ -37,16 +40,14 @@ void resetHero() {
   Inventory::clearMoneyAndKeys();
 }
 
-void showTitle() {
-  // TODO(scenes): replace the scene with titleScene::create().
-}
+void showTitle() { director().replaceScene(titleScene::create()); }
 
-void showSettings([[maybe_unused]] bool forIntro) {
-  // TODO(scenes): replace the scene with settingScene::create(forIntro).
-}
+void showSettings(bool forIntro) { director().replaceScene(settingScene::create(forIntro)); }
 
+// The finished game's hits and kills must not reach the next game's first result.
 void showStaffRoll() {
-  // TODO(scenes): replace the scene with staffRollScene::create().
+  resetTally();
+  director().replaceScene(staffRollScene::create());
 }
 
 void enterRegion(const std::string& worldFile) {

@@ -30,7 +30,9 @@ void DrivenScene::onExit() {
 
 void DrivenScene::update(float dt) { Driver::update(dt); }
 
-void DrivenScene::onSpace(const std::function<void()>& handler) { listen({.onKeyPressed = whenSpace(handler)}); }
+void DrivenScene::onSpace(const std::function<void()>& handler) {
+  listen({.onKeyPressed = whenSpace(handler)});
+}
 
 void DrivenScene::onSpaceOrTouch(const std::function<void()>& handler) {
   listen({.onKeyPressed = whenSpace(handler), .onTouchBegan = [handler](Vec2) { handler(); }});

@@ -160,7 +160,9 @@ class openingViewProcess : public FSM::Engine {
     return node;
   }
 
-  Companion addStar(EffectId effect, float x) { return {.node = addEffect(effect, {x, kAbove}), .riseOnArrival = -kTravel}; }
+  Companion addStar(EffectId effect, float x) {
+    return {.node = addEffect(effect, {x, kAbove}), .riseOnArrival = -kTravel};
+  }
 
   Companion addCreature(EffectId one, EffectId other, float x) {
     const EffectId effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;

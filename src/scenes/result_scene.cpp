@@ -32,11 +32,8 @@ class ShowEnemyState : public BoardState {
   void update(float dt) override {
     timer_ += dt;
     switch (phase_) {
-      case Phase::kStart:
-        return goOnWith(Phase::kFirst);
-      case Phase::kFirst:
-        showEnemy(true);
-        return goOnWith(Phase::kPause);
+      case Phase::kStart: return goOnWith(Phase::kFirst);
+      case Phase::kFirst: showEnemy(true); return goOnWith(Phase::kPause);
       case Phase::kPause:
         if (timer_ > 1) goOnWith(Phase::kOthers);
         return;
@@ -148,7 +145,8 @@ class resultViewProcess : public FSM::Engine {
 resultScene::resultScene(int clearedRegion, int nextRegion)
     : clearedRegion_(clearedRegion),
       nextRegion_(nextRegion),
-      board_(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(), zald::Inventory::getPlayerDamagedCount())) {
+      board_(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(),
+                                   zald::Inventory::getPlayerDamagedCount())) {
   addChild(makeNode<ColorLayer>(kBlack));
   addChild(board_);
   addEngine(std::make_unique<AI::resultAI::resultViewProcess>(this));

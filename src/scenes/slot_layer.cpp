@@ -90,14 +90,17 @@ PlayDataSlotLayer::PlayDataSlotLayer(int slot, StartHandler onStart, ClearHandle
 
 void PlayDataSlotLayer::setupUsedSlot() {
   // Barely there, so that nobody erases a game out of curiosity.
-  Widget* clear = place(this, Widget::createWithPicture("playDataClearData.png", {60, 60}), {-192, 0}, kButtonDepth);
+  Widget* clear =
+      place(this, Widget::createWithPicture("playDataClearData.png", {60, 60}), {-192, 0}, kButtonDepth);
   if (Sprite* picture = clear->getPicture()) picture->setOpacity(15);
   clear->setTouchHandler([this](const Touch& touch) { onTouchBegan_forClearSlot(touch); });
 
   addLabel(text(kUsedTitleText) + std::to_string(slotIndex_), kTitlePosition, 0);
-  difficultyLabel_ = addLabel(text(kDifficultyText) + nameOf(RegionClearResults::getDifficulty()), {-80, kSecondLine});
-  progressLabel_ = addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
-                            {40, kSecondLine});
+  difficultyLabel_ =
+      addLabel(text(kDifficultyText) + nameOf(RegionClearResults::getDifficulty()), {-80, kSecondLine});
+  progressLabel_ =
+      addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
+               {40, kSecondLine});
   countdownLabel_ = addLabel(insertNumber(text(kCountdownText), kClearHoldSeconds), {-24, kSecondLine});
   countdownLabel_->setColor({255, 127, 127});
   countdownLabel_->setVisible(false);
@@ -115,7 +118,8 @@ void PlayDataSlotLayer::setupEmptySlot() {
 
   float left = kChoicesLeft;
   for (const zald::Difficulty difficulty : {zald::DIFFICULTY_EASY, zald::DIFFICULTY_NORMAL}) {
-    Widget* button = makeCaptionedButton("difficultyGuide.png", difficulty == zald::DIFFICULTY_EASY ? kEasyText : kNormalText);
+    Widget* button = makeCaptionedButton("difficultyGuide.png",
+                                         difficulty == zald::DIFFICULTY_EASY ? kEasyText : kNormalText);
     const float width = button->getContentSize().width;
     const Vec2 position{left + width / 2, kSecondLine};
     left += width + kChoiceGap;

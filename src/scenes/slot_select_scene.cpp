@@ -37,11 +37,13 @@ playDataSlotSelectScene::playDataSlotSelectScene() {
 
   const Vec2 center = getContentSize().center();
   for (int slot = 0; slot < zald::save::kSlotCount; ++slot) {
-    auto* layer = PlayDataSlotLayer::create(slot, std::bind_front(&playDataSlotSelectScene::onStartGame, this),
-                                            std::bind_front(&playDataSlotSelectScene::onClearSlot, this));
+    auto* layer =
+        PlayDataSlotLayer::create(slot, std::bind_front(&playDataSlotSelectScene::onStartGame, this),
+                                  std::bind_front(&playDataSlotSelectScene::onClearSlot, this));
     place(shade, layer, center + kFirstSlot + kSlotStep * static_cast<float>(slot), 2);
   }
-  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)->setPressHandler(leaveOnPress(titleScene::create));
+  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)
+      ->setPressHandler(leaveOnPress(titleScene::create));
 }
 
 void playDataSlotSelectScene::onEnter() {

@@ -20,7 +20,9 @@ namespace {
 // Fades a node in, holds it and fades it out, over and over.
 class AppearanceState : public FSM::State {
  public:
-  AppearanceState(Node* node, float holdSeconds) : node_(node), holdSeconds_(holdSeconds) { setOpacityShare(node, 0); }
+  AppearanceState(Node* node, float holdSeconds) : node_(node), holdSeconds_(holdSeconds) {
+    setOpacityShare(node, 0);
+  }
 
   void onEnter() override { prepare(); }
 
@@ -65,7 +67,8 @@ class StaffRollState : public AppearanceState {
 // The hero stands a moment, then makes a gesture: first a cheer, then any but the one before.
 class VeskGestureState : public AppearanceState {
  public:
-  explicit VeskGestureState(zald::customAnimationObject* hero) : AppearanceState(hero, 2 * kPoseSeconds), hero_(hero) {}
+  explicit VeskGestureState(zald::customAnimationObject* hero)
+      : AppearanceState(hero, 2 * kPoseSeconds), hero_(hero) {}
 
   void update(float dt) override {
     AppearanceState::update(dt);
@@ -93,7 +96,8 @@ class VeskGestureState : public AppearanceState {
 
   void gesture() {
     constexpr int kCount = kGestures.size();
-    lastGesture_ = lastGesture_ == kNone ? 0 : (lastGesture_ + common::FreshRandom().nextInt(1, kCount - 1)) % kCount;
+    lastGesture_ =
+        lastGesture_ == kNone ? 0 : (lastGesture_ + common::FreshRandom().nextInt(1, kCount - 1)) % kCount;
     play(kGestures[lastGesture_]);
   }
 
@@ -110,7 +114,8 @@ class VeskGestureState : public AppearanceState {
 
 class staffRollViewProcess : public FSM::Engine {
  public:
-  staffRollViewProcess(staffRollScene* scene, Label* label, zald::customAnimationObject* hero) : Engine(scene) {
+  staffRollViewProcess(staffRollScene* scene, Label* label, zald::customAnimationObject* hero)
+      : Engine(scene) {
     enum RootChild { kCredits, kGoNext };
     enum CreditsChild { kCards, kHero };
 
@@ -181,7 +186,8 @@ Node* staffRollScene::addHint(std::string_view frame, float heights) {
   Node* hint = Sprite::createFromFrame(frame);
   if (!hint) hint = makeNode<Node>();
   hint->setVisible(false);
-  return place(this, hint, {getContentSize().width / 2, heights * hint->getContentSize().height + 10}, kControlsDepth);
+  return place(this, hint, {getContentSize().width / 2, heights * hint->getContentSize().height + 10},
+               kControlsDepth);
 }
 
 void staffRollScene::onEnter() {

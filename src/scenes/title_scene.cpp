@@ -99,7 +99,8 @@ void titleScene::addPictures(Node* background) {
     return half;
   };
   const bool japanese = common::Setting::isJapaneseOnly();
-  Sprite* left = addHalf(japanese ? "textures/titleJp_01.png" : "textures/titleKr_01.png", kLeftHalf, kPictureDepth);
+  Sprite* left =
+      addHalf(japanese ? "textures/titleJp_01.png" : "textures/titleKr_01.png", kLeftHalf, kPictureDepth);
   Sprite* right = addHalf("textures/titleJp_02.png", kRightHalf, kPictureDepth);
   Sprite* leftGlow = addHalf("textures/titleJp_03.png", kLeftHalf, kGlowDepth);
   Sprite* rightGlow = addHalf("textures/titleJp_04.png", kRightHalf, kGlowDepth);
@@ -129,7 +130,8 @@ void titleScene::addButtons(Node* background) {
     button->setPressHandler(std::move(onPress));
     const Size size = button->getScaledSize();
     place(background, button,
-          {window.width * 0.09f + size.width / 2, window.height * 0.2f + row++ * size.height * 1.35f}, kButtonDepth);
+          {window.width * 0.09f + size.width / 2, window.height * 0.2f + row++ * size.height * 1.35f},
+          kButtonDepth);
   };
   addToColumn("staffbutton.png", leaveOnPress(staffRollScene::create));
   addToColumn("settingbutton.png", leaveOnPress(goSetting));

@@ -69,8 +69,8 @@ TEST_F(FirstStart, MakesUpForSettingsThatWereMissed) {
 TEST_F(FirstStart, EachSettingsScreenLeadsBackToTheMenuThatOpenedIt) {
   for (const bool forIntro : {true, false}) {
     show(settingScene::create(forIntro));
-    for (const auto& [button, control] :
-         {std::pair{"settingMain_01.png", "controllerType02.png"}, {"settingMain_02.png", "arrowAdjust01.png"}}) {
+    for (const auto& [button, control] : {std::pair{"settingMain_01.png", "controllerType02.png"},
+                                          {"settingMain_02.png", "arrowAdjust01.png"}}) {
       click(button);
       ASSERT_TRUE(reaches<Region>());
       run(3);
@@ -104,14 +104,16 @@ TEST_F(Opening, KeepsItsTimeWithoutItsEffects) {
 
 TEST_F(Opening, EveryCardFitsBesideTheTowerInEveryLanguage) {
   using enum common::LanguageType;
-  const std::pair<common::LanguageType, const char*> fonts[] = {{kJapanese, "fonts/jp_normal.fnt"},
-                                                                {kKorean, "fonts/Opening_KR.fnt"},
-                                                                {kEnglish, "fonts/DorureVir-English_Number.fnt"}};
+  const std::pair<common::LanguageType, const char*> fonts[] = {
+      {kJapanese, "fonts/jp_normal.fnt"},
+      {kKorean, "fonts/Opening_KR.fnt"},
+      {kEnglish, "fonts/DorureVir-English_Number.fnt"}};
   for (const auto& [language, font] : fonts) {
     common::openingScriptTable::load(language);
     for (int card = 1; card <= 14; ++card) {
       const std::string& text = common::openingScriptTable::get(card);
-      EXPECT_THAT(Label::create(font, text)->getContentSize().width, testing::AllOf(testing::Gt(0), testing::Le(160)))
+      EXPECT_THAT(Label::create(font, text)->getContentSize().width,
+                  testing::AllOf(testing::Gt(0), testing::Le(160)))
           << font << ", card " << card;
     }
     common::openingScriptTable::clear();

@@ -42,7 +42,9 @@ class FrontEnd : public testing::Test, public test::HeadlessGame {
     return found;
   }
 
-  Vec2 spotOf(std::string_view frame, size_t which = 0) const { return test::centerOf(pictures(frame).at(which)); }
+  Vec2 spotOf(std::string_view frame, size_t which = 0) const {
+    return test::centerOf(pictures(frame).at(which));
+  }
 
   void click(std::string_view frame, size_t which = 0) {
     test::tap(spotOf(frame, which));
