@@ -137,8 +137,8 @@ TEST_F(SceneTree, AnUpdateMayRemoveAnAncestorWithNodesStillToCome) {
   add(branch, "second")->scheduleUpdate();
   tick();
   first->on["update"] = [branch] { branch->removeFromParent(); };
-  EXPECT_THAT(traceOfTick(),
-              testing::AllOf(testing::Contains("first gone"), Not(testing::Contains("second update"))));
+  EXPECT_THAT(traceOfTick(), testing::AllOf(testing::Contains("first gone"),
+                                            testing::Not(testing::Contains("second update"))));
 }
 
 TEST_F(SceneTree, PausingStopsUpdatesTimersAndActions) {
