@@ -6,7 +6,6 @@
 #include "framework/sensor_with_circle.h"
 #include "platform/properties.h"
 #include "save/region_clear_results.h"
-#include "tables/setting.h"
 
 Monster::Monster(const std::shared_ptr<const common::monsterInfo>& info)
     : Actor(info), stat(info->getStat(zald::RegionClearResults::getDifficulty())) {
@@ -40,7 +39,7 @@ void Monster::finishSetup() {
   moveSpeed = baseMoveSpeed = stat->spd;
   acceleration = stat->acc;
   atk = stat->atk;
-  if (common::Setting::instance.objectpivot) addChild(Sprite::createFromFile("textures/pivot.png"));
+  markPivot();
 }
 
 bool Monster::hasCustomDeath() const { return getInfo().data["customDead"].asBool(); }

@@ -6,6 +6,8 @@
 #include "framework/body_builder.h"
 #include "framework/game_object_manager.h"
 #include "framework/physics_world.h"
+#include "platform/sprite.h"
+#include "tables/setting.h"
 
 namespace zald {
 namespace {
@@ -94,6 +96,14 @@ void zaldB2Node::onExit() {
 
 void zaldB2Node::attackProcess(zaldB2Node* target) {
   if (target) target->onDamage(this);
+}
+
+void zaldB2Node::markPivot(Vec2 offset) {
+  if (!common::Setting::instance.objectpivot) return;
+  Sprite* marker = Sprite::createFromFile("textures/pivot.png");
+  if (!marker) return;
+  marker->setPosition(offset);
+  addChild(marker);
 }
 
 Vec2 bodyCenterOf(const Node& node) {

@@ -69,6 +69,9 @@ class zaldB2Node : public zaldNode, public zald::B2Base {
   // Taken off y for the drawing depth, so more draws in front.
   virtual float getOffsetZ() const { return 0; }
 
+  // Shows a marker on the node, if the setting "objectpivot" is on.
+  void markPivot(Vec2 offset = {});
+
   bool activateOnEnter = true;
   // While set, the node is moved to its body after every physics step.
   bool followBody = true;

@@ -2,6 +2,7 @@
 
 #include "enemies/enemy.h"
 #include "enemies/npc.h"
+#include "framework/fonts.h"
 #include "framework/game_object_manager.h"
 #include "framework/utilities.h"
 #include "level/objects/gate.h"
@@ -92,7 +93,7 @@ void placeWarp(B2TMXTileMap& map, const MapObject& placed) {
   }
   if (warp->IsShowFloorLabel() && placed.has("floorLabel")) {
     const Vec2 below = warp->getPosition() - Vec2{0, 32};
-    if (Label* label = createSharpLabel("fonts/DorureVir-Regular.fnt", placed.getText("floorLabel"), below)) {
+    if (Label* label = createSharpLabel(Fonts::kPrice, placed.getText("floorLabel"), below)) {
       label->setColor({45, 45, 45});
       addByDepth(map.getBottomLayer(), label);
     }
@@ -137,7 +138,7 @@ void placeTmxObject(B2TMXTileMap& map, const MapObject& placed) {
 Item* createTreasureOffer(Vec2 position) {
   Item* offer = Item::createForShop(common::ItemIdx::kTreasureUpgrade, position);
   const std::string nextLevel = '+' + std::to_string(Inventory::getTreasureLv() + 1);
-  Label* label = createSharpLabel("fonts/PixelMplus10-Regular.fnt", nextLevel, {0, 32});
+  Label* label = createSharpLabel(Fonts::kCounter, nextLevel, {0, 32});
   if (offer && label) {
     label->setAnchorPoint({0.5f, 0});
     label->setScale(1.4f);

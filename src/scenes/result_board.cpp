@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/fonts.h"
 #include "framework/sound.h"
 #include "platform/color_layer.h"
 #include "platform/sprite.h"
@@ -37,7 +38,7 @@ ResultBoard::ResultBoard(std::vector<int> enemies, int hits)
     : enemies_(std::move(enemies)),
       hits_(hits),
       panel_(makePanel(kPanel)),
-      scoreLabel_(makeLabel("fonts/DorureVir-Regular.fnt", "0")) {
+      scoreLabel_(makeLabel(Fonts::kPrice, "0")) {
   addChild(panel_);
 
   const auto addBand = [this](float bottom, float height) {

@@ -8,7 +8,6 @@
 #include "level/region.h"
 #include "level/zone.h"
 #include "platform/sprite.h"
-#include "tables/setting.h"
 
 using enum common::gateInfo::eTYPE;
 
@@ -40,7 +39,7 @@ Gate* Gate::create(Vec2 mapPosition, const MapObject& placed) {
   gate->alias_ = placed.getText("alias");
   gate->addChild(gate->createDecoration(placed));
   gate->initPhysics();
-  if (common::Setting::instance.objectpivot) gate->addChild(Sprite::createFromFile("textures/pivot.png"));
+  gate->markPivot();
   return gate;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/effect.h"
+#include "framework/fonts.h"
 #include "framework/game_object_manager.h"
 #include "framework/sound.h"
 #include "framework/utilities.h"
@@ -177,7 +178,7 @@ class Ware {
     constexpr char kGemSign[] = "A";
     constexpr Vec2 kBelow{0, -16};
 
-    priceLabel_ = Label::create("fonts/DorureVir-Regular.fnt", kGemSign + std::to_string(price_));
+    priceLabel_ = Label::create(Fonts::kPrice, kGemSign + std::to_string(price_));
     if (!priceLabel_) return;
     priceLabel_->setName(common::NameGenerator::make("O"));
     priceLabel_->setPixelSharp();

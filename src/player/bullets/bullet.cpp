@@ -9,7 +9,6 @@
 #include "player/bullets/damage_processor.h"
 #include "player/bullets/recipes.h"
 #include "tables/projectile_info.h"
-#include "tables/setting.h"
 
 using AI::BulletEngine::DamageProcessor;
 using AI::BulletEngine::Recipe;
@@ -82,7 +81,7 @@ bool Bullet::initWithInfo(const common::projectileInfo& info, const Filter& filt
   for (const int id : info.damageProcessIds) {
     addEngine(DamageProcessor::create(*this, DamageProcessor::Mode{id}, refresh));
   }
-  if (common::Setting::instance.objectpivot) addChild(Sprite::createFromFile("textures/pivot.png"));
+  markPivot();
   return true;
 }
 

@@ -11,7 +11,6 @@
 #include "player/items/inventory.h"
 #include "player/items/item.h"
 #include "player/items/weapon.h"
-#include "tables/setting.h"
 
 using zald::Inventory;
 
@@ -67,12 +66,7 @@ playerNode* playerNode::create() {
   hero->updateAtkSpd();
   hero->updateSpd();
   hero->updateAcc();
-  if (common::Setting::instance.objectpivot) {
-    if (Sprite* pivot = Sprite::createFromFile("textures/pivot.png")) {
-      pivot->setPosition(info->hitRect.origin);
-      hero->addChild(pivot);
-    }
-  }
+  hero->markPivot(info->hitRect.origin);
 
   Play::setPC(hero);
   return hero;
@@ -109,8 +103,10 @@ unsigned playerNode::getAtk() const {
 }
 
 void playerNode::onEnter() {
-  killed_ = false;
+  killed_ = killed_ && Inventory::getHp() <= 0;
   Actor::onEnter();
+  // Struck down in a gate, he dies on its other side.
+  if (killed_) send(Message::PLAYER_DEAD);
   // What he touched on his way out of the last room is still his.
   if (!pickupQueue_.empty()) schedulePickups();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/fonts.h"
 #include "framework/utilities.h"
 #include "platform/label.h"
 #include "platform/sprite.h"
@@ -11,7 +12,6 @@ namespace zald::UI {
 namespace {
 
 constexpr char kSheet[] = "textures/ui0001.plist";
-constexpr char kCounterFont[] = "fonts/PixelMplus10-Regular.fnt";
 
 void place(Node& node, Node& parent, const Placement& placement) {
   node.setPosition(placement.position);
@@ -32,7 +32,7 @@ Sprite* addPicture(Node& parent, std::string_view frameName, const Placement& pl
 }
 
 Label* addFigures(Node& parent, std::string text, const Placement& placement) {
-  Label* label = Label::create(kCounterFont, std::move(text));
+  Label* label = Label::create(Fonts::kCounter, std::move(text));
   if (!label) return nullptr;
   label->setPixelSharp();
   place(*label, parent, placement);

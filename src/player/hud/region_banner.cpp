@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/effect.h"
+#include "framework/fonts.h"
 #include "platform/director.h"
 #include "platform/label.h"
 
@@ -16,7 +17,7 @@ constexpr float kNumberFadeSeconds = 2;
 constexpr float kFadeOutSeconds = 1;
 
 Label* makeNumber(int number) {
-  Label* label = Label::create("fonts/DorureVir-Regular.fnt", std::to_string(number));
+  Label* label = Label::create(Fonts::kPrice, std::to_string(number));
   if (!label) return nullptr;
   label->setPixelSharp();
   label->setScale(3);

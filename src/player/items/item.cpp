@@ -1,6 +1,7 @@
 #include "player/items/item.h"
 
 #include "framework/body_builder.h"
+#include "framework/fonts.h"
 #include "framework/game_object_manager.h"
 #include "framework/random.h"
 #include "platform/label.h"
@@ -148,7 +149,7 @@ void Item::setupSubWeapon(std::shared_ptr<SubWeapon> subWeapon) {
 
 // It stands on the picture, and so hops with it.
 void Item::addCaption(const std::string& text, float offsetX, Color color) {
-  Label* label = Label::create("fonts/PixelMplus10-Regular.fnt", text);
+  Label* label = Label::create(Fonts::kCounter, text);
   if (!label) return;
 
   const Size picture = getViewContentSize();
@@ -160,8 +161,7 @@ void Item::addCaption(const std::string& text, float offsetX, Color color) {
 }
 
 void Item::addPriceLabel() {
-  Label* label =
-      Label::create("fonts/DorureVir-Regular.fnt", symbolOf(getCurrency()) + std::to_string(cost_));
+  Label* label = Label::create(Fonts::kPrice, symbolOf(getCurrency()) + std::to_string(cost_));
   if (!label) return;
 
   label->setPixelSharp();

@@ -213,6 +213,15 @@ TEST_F(Hero, DiesEvenWhileHeldAndEndsTheRun) {
   EXPECT_TRUE(runUntil([&] { return !dungeon->isRunning(); }));
 }
 
+TEST_F(Hero, StruckDownInAGateDiesOnItsOtherSide) {
+  enterArenas({{}, {.coords = {11, 10}}});
+  const RefPtr<Scene> dungeon = director.getRunningScene();
+  hit(99);
+  tick();
+  region().requestMoveNextZone({11, 10}, Zone::kStartPoint);
+  EXPECT_TRUE(runUntil([&] { return !dungeon->isRunning(); }));
+}
+
 TEST_F(Hero, TakesAHeapOfItemsOneByOneInTheOrderTouched) {
   enterArena();
   const RefPtr<Item> key = lay(ItemIdx::kKey);
