@@ -211,10 +211,10 @@ TEST_F(SubWeapons, TheAttackGrowsWithTheRunsBonusAndNeverFallsBelowOne) {
 
 TEST_F(SubWeapons, AFanSpreadsEvenlyAboutTheHerosFacing) {
   use(kGreatShuriken, 90);
-  run(0.5f);
+  run(0.3f);
   std::vector<float> bearings;
   for (const Bullet* each : bullets())
-    bearings.push_back(common::angleOfDirection(each->getLinearVelocity()));
+    bearings.push_back(common::angleOfDirection(each->getPosition() - hero().getHitAreaCenter()));
   EXPECT_THAT(bearings,
               ElementsAre(FloatNear(150, 1), FloatNear(110, 1), FloatNear(70, 1), FloatNear(30, 1)));
 }

@@ -149,7 +149,7 @@ TEST_F(Hero, UsesHisWeaponsWhileWalking) {
   tap(KeyCode::kA);
   tick(2);
   EXPECT_EQ(Inventory::getSubWeapons().front()->getQuantity(), shurikens - 1);
-  EXPECT_LT(first(gameNodeTag::PLAYER_BULLET).getLinearVelocity().x, 0);
+  EXPECT_LT(first(gameNodeTag::PLAYER_BULLET).getPositionX(), hero().getPositionX());
 
   tap(KeyCode::kS);
   tick(2);
