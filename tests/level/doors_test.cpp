@@ -68,7 +68,8 @@ TEST_F(Doors, AOneWayDoorShutsOnTheFirstVisitAndStaysShut) {
 
 TEST_F(Doors, ASwitchDoorCountsItsSwitchesAcrossVisitsAndStaysOpen) {
   constexpr Vec2 kSecondSwitch{200, 200};
-  furnish({object(kEventOpenDoor, kAhead, {{"data", "2"}}), floorSwitch(kBehind, "a"), floorSwitch(kSecondSwitch, "b")});
+  furnish({object(kEventOpenDoor, kAhead, {{"data", "2"}}), floorSwitch(kBehind, "a"),
+           floorSwitch(kSecondSwitch, "b")});
   run(kDoorIntroSeconds);
   walksThrough(kBehind);
   EXPECT_TRUE(isShut());
@@ -106,7 +107,8 @@ TEST_F(Doors, AProgressDoorReadsItsFlagAsTheHeroEnters) {
 }
 
 TEST_F(Doors, ASealDoorFollowsTheFlagsOfItsRegion) {
-  constexpr char kMoonOnly[] = R"([{"alias": "moon", "condition": true}, {"alias": "sun", "condition": false}])";
+  constexpr char kMoonOnly[] =
+      R"([{"alias": "moon", "condition": true}, {"alias": "sun", "condition": false}])";
   const struct {
     PropertyTexts properties;
     bool shutBefore;
@@ -120,7 +122,8 @@ TEST_F(Doors, ASealDoorFollowsTheFlagsOfItsRegion) {
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(testing::PrintToString(each.properties));
-    furnish({object(kRegionFlagDoor, kAhead, each.properties)}, {object(kRegionFlagTrigger, kAhead, {{"alias", "moon"}})});
+    furnish({object(kRegionFlagDoor, kAhead, each.properties)},
+            {object(kRegionFlagTrigger, kAhead, {{"alias", "moon"}})});
     EXPECT_EQ(isShut(), each.shutBefore);
 
     goTo(kNextDoor);

@@ -39,7 +39,8 @@ struct FurnishedRoom : testing::Test, PlayedGame {
   static int recordOf(ObjectType type) {
     return recordOf(type, [](const auto& info) {
       return info.bodyRect.size.width >= info.bodyRect.size.height &&
-             (info.type != ObjectType::kSendEventTrigger || info.hitRect.size.width == info.hitRect.size.height);
+             (info.type != ObjectType::kSendEventTrigger ||
+              info.hitRect.size.width == info.hitRect.size.height);
     });
   }
 
@@ -51,7 +52,8 @@ struct FurnishedRoom : testing::Test, PlayedGame {
     return object(recordOf(type), position, std::move(properties));
   }
   static Placed floorSwitch(Vec2 position, const std::string& alias = "lever") {
-    return object(ObjectType::kSendEventTrigger, position, {{"alias", alias}, {"data", R"(["nobody", "it"])"}});
+    return object(ObjectType::kSendEventTrigger, position,
+                  {{"alias", alias}, {"data", R"(["nobody", "it"])"}});
   }
   static Placed zombie() { return placed(PlacedType::kEnemy, kZombie, kCorner); }
 

@@ -4,6 +4,9 @@
 #include "level/objects/warp.h"
 #include "player/hud/ui_layer.h"
 #include "save/game_flags.h"
+#include "scenes/result_scene.h"
+#include "scenes/setting_scene.h"
+#include "scenes/title_scene.h"
 #include "tables/region_info.h"
 
 namespace {
@@ -47,7 +50,8 @@ struct RegionFlow : FurnishedRoom {
 
   static Placed warp(Warp::Kind kind, RegionMoveType moveType) {
     for (const auto& [idx, info] : common::warpInfoTable::all()) {
-      if (Warp::Kind{info->behaviourId} == kind && info->data["moveType"].asEnum<RegionMoveType>() == moveType)
+      if (Warp::Kind{info->behaviourId} == kind &&
+          info->data["moveType"].asEnum<RegionMoveType>() == moveType)
         return placed(PlacedType::kWarp, idx, kAhead, {{"targetRegion", std::to_string(kNext)}});
     }
     throw std::runtime_error("no such warp record");
@@ -72,7 +76,10 @@ TEST_F(RegionFlow, EachRequestTakesItsTimeAndLeadsToItsPlace) {
     int destination;
   } kCases[] = {
       {{Message::CHANGE_REGION, makeValueVector(kNext, SceneEffect::kFlash, kPlain)}, 1.6f, true, kNext},
-      {{Message::CHANGE_REGION, makeValueVector(kNext, SceneEffect::kWarpLight, kDownStairs)}, 3.6f, true, kNext},
+      {{Message::CHANGE_REGION, makeValueVector(kNext, SceneEffect::kWarpLight, kDownStairs)},
+       3.6f,
+       true,
+       kNext},
       {{Message::CHANGE_REGION, makeValueVector(kNext, 0, 99)}, 1.6f, true, kNext},
       {{Message::CHANGE_REGION, makeValueVector(kNext, 0, kGameOver)}, 1.6f, true, kLobby},
       {{Message::MOVE_RESULT_SCENE, makeValueVector(kNext, 0, kPlain)}, 1.12f, true, kElsewhere},
@@ -91,6 +98,22 @@ TEST_F(RegionFlow, EachRequestTakesItsTimeAndLeadsToItsPlace) {
       EXPECT_EQ(arrivalRegion(), each.destination);
     }
   }
+}
+
+TEST_F(RegionFlow, TheMenusAndTheResultLeadToTheirScenes) {
+  const auto sceneAfter = [&](const FSM::Event& request) {
+    furnish({});
+    region().onEvent(request);
+    waitForDeparture();
+    tick(2);
+    return director.getRunningScene();
+  };
+  const auto exitTo = [](ExitType type) { return FSM::Event::create(Message::EXIT_REGION, type); };
+  EXPECT_TRUE(dynamic_cast<titleScene*>(sceneAfter(exitTo(ExitType::kTitle))));
+  EXPECT_TRUE(dynamic_cast<settingScene*>(sceneAfter(exitTo(ExitType::kSettings))));
+  EXPECT_TRUE(dynamic_cast<settingScene*>(sceneAfter(exitTo(ExitType::kFirstStartSettings))));
+  EXPECT_TRUE(
+      dynamic_cast<resultScene*>(sceneAfter({Message::MOVE_RESULT_SCENE, makeValueVector(kNext, 0, 0)})));
 }
 
 TEST_F(RegionFlow, DeathOverridesAChangeOfRegion) {
@@ -150,7 +173,8 @@ struct Gates : FurnishedRoom {
     return placed(PlacedType::kGate, 5, position, std::move(properties));
   }
 
-  const PropertyTexts toNextDoor{{"targetmapIdxX", "11"}, {"targetmapIdxY", "10"}, {"targetgate", "5"}, {"alias", "used"}};
+  const PropertyTexts toNextDoor{
+      {"targetmapIdxX", "11"}, {"targetmapIdxY", "10"}, {"targetgate", "5"}, {"alias", "used"}};
 };
 
 TEST_F(Gates, ATeleporterStopsTheRoomAndTheHeroReappearsElsewhere) {

@@ -31,15 +31,11 @@ TEST_F(Triggers, OnlyASwitchWithAnAliasRemembersThatItFired) {
 }
 
 TEST_F(Triggers, ALampShowsTheFlagAsItWasWhenTheHeroEntered) {
-  furnish({object(kRegionFlagTrigger, kAhead), object(kFlagViewer, kCorner)});
-  const auto isLit = [] {
-    const auto& lamp = dynamic_cast<zald::Object&>(*zone().getPlayLayer()->getChildByName("it"));
-    return lamp.getView()->showsFrame("sealLamp_lit.png");
-  };
+  furnish({object(kFlagViewer, kCorner), object(kRegionFlagTrigger, kAhead)});
   walksThrough();
-  EXPECT_FALSE(isLit());
+  EXPECT_TRUE(rests(ani::kSleep));
   leaveAndReturn();
-  EXPECT_TRUE(isLit());
+  EXPECT_TRUE(rests(ani::kWakeup));
 }
 
 struct Shop : FurnishedRoom {
@@ -129,7 +125,8 @@ TEST_F(Spawners, AMonsterComesOnTheFirstTriggerOfEachVisitAndShutsTheRoom) {
 }
 
 TEST_F(Spawners, ANestStopsWhenTriggeredAndGoesOnNextVisit) {
-  furnish({object(kDelayedMonsterSpawner, kCorner, {{"data", R"({"delay": 1.5, "mon": [901, 0, 901, 901]})"}})});
+  furnish(
+      {object(kDelayedMonsterSpawner, kCorner, {{"data", R"({"delay": 1.5, "mon": [901, 0, 901, 901]})"}})});
   run(1.3f);
   EXPECT_EQ(enemies(), 0);
   run(0.3f);
@@ -147,8 +144,8 @@ TEST_F(Spawners, ANestStopsWhenTriggeredAndGoesOnNextVisit) {
 }
 
 TEST_F(Spawners, AnObjectComesOnceAfterEnoughTriggers) {
-  furnish({object(kTriggeredObjectSpawner, kCorner, {{"data", "[0, [1003]]"}, {"count", "2"}}), floorSwitch(kBehind, "a"),
-           floorSwitch(kAhead, "b")});
+  furnish({object(kTriggeredObjectSpawner, kCorner, {{"data", "[0, [1003]]"}, {"count", "2"}}),
+           floorSwitch(kBehind, "a"), floorSwitch(kAhead, "b")});
   const size_t before = tagged(gameNodeTag::OBJECT).size();
   walksThrough(kBehind);
   EXPECT_EQ(tagged(gameNodeTag::OBJECT).size(), before);
@@ -162,8 +159,10 @@ TEST_F(Spawners, AnObjectComesOnceAfterEnoughTriggers) {
 }
 
 TEST_F(Spawners, BadDataSpawnsNothingAndLeavesTheRoomAlone) {
-  for (const char* data : {"", "[0, []]", "[1, [901]]", "[0, [901], 0]", "[0, [987654]]", R"({"mon": 901})"}) {
-    for (const ObjectType type : {kTriggeredMonsterSpawner, kDelayedMonsterSpawner, kTriggeredObjectSpawner}) {
+  for (const char* data :
+       {"", "[0, []]", "[1, [901]]", "[0, [901], 0]", "[0, [987654]]", R"({"mon": 901})"}) {
+    for (const ObjectType type :
+         {kTriggeredMonsterSpawner, kDelayedMonsterSpawner, kTriggeredObjectSpawner}) {
       furnish({object(type, kCorner, {{"data", data}})});
       const size_t before = zone().getPlayLayer()->getChildren().size();
       find()->send(Message::TRIGGER);

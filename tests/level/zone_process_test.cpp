@@ -12,8 +12,9 @@ struct ZoneProcess : FurnishedRoom {
   static constexpr Vec2 kRewardSpot{500, 100};
 
   void enterFight(int zombies) {
-    enterArenas({{.objects = std::vector(zombies, zombie()), .info = {{.position = kRewardSpot, .name = "item"}}},
-                 {.coords = kNextDoor}});
+    enterArenas(
+        {{.objects = std::vector(zombies, zombie()), .info = {{.position = kRewardSpot, .name = "item"}}},
+         {.coords = kNextDoor}});
   }
 
   static std::vector<Node*> rewards() {
