@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "player/items/inventory.h"
+#include "scenes/staff_roll_scene.h"
+#include "scenes/title_scene.h"
 #include "support/played_game.h"
 #include "tables/region_info.h"
 
@@ -60,6 +62,19 @@ TEST_F(Transitions, AShortcutGoesOnFromTheResultOfTheRegionBefore) {
   tick(2);
   ASSERT_TRUE(Region::running());
   EXPECT_EQ(Inventory::getMoney(), 30);
+}
+
+TEST_F(Transitions, ARegionThatCannotBeBuiltLeadsToTheTitle) {
+  show(zald::gameoverLoadingScene::create("world/nowhere.json"));
+  tick();
+  EXPECT_TRUE(dynamic_cast<titleScene*>(director.getRunningScene()));
+}
+
+TEST_F(Transitions, LeavingTheLastEndingRollsTheCredits) {
+  enterArenas({{}}, R"("id": 10001,)");
+  region().gameoverMoveToLobby();
+  tick(2);
+  EXPECT_TRUE(dynamic_cast<staffRollScene*>(director.getRunningScene()));
 }
 
 }  // namespace
