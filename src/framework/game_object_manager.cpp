@@ -112,6 +112,10 @@ void gameObjectManager::sendToZone(FSM::MessageIndex message) {
   if (Zone* zone = getPlayZone()) zone->send(message);
 }
 
+void gameObjectManager::sendToHero(FSM::MessageIndex message) {
+  if (zaldB2Node* hero = getPlayerB2Node()) hero->send(message);
+}
+
 void gameObjectManager::uiEffect(int id) {
   if (uiLayer* hud = getUILayer()) hud->uiEffect(id);
 }

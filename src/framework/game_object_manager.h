@@ -58,6 +58,7 @@ class gameObjectManager {
   // Lower on the map is in front.
   static int calculateZ(float y);
   static void sendToZone(FSM::MessageIndex message);
+  static void sendToHero(FSM::MessageIndex message);
 
   static void uiEffect(int id);
   static void startFirstZoneAlert(int id);

@@ -8,6 +8,7 @@ inline constexpr char kArg[] = "arg";
 inline constexpr char kAttackTarget[] = "attackTarget";
 inline constexpr char kBackPartsName[] = "backPartsName";
 inline constexpr char kCategoryBit[] = "categoryBit";
+inline constexpr char kChief1[] = "chief1";
 inline constexpr char kCount[] = "count";
 inline constexpr char kDir[] = "dir";
 inline constexpr char kDistance[] = "distance";

@@ -1,0 +1,46 @@
+#include "enemies/directed_frame.h"
+
+#include "enemies/follow_chain_guide.h"
+
+namespace AI {
+namespace {
+
+class MainPhase : public MonsterPackage {
+  void onEvent(const FSM::Event& event) override {
+    if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+    Package::onEvent(event);
+  }
+};
+
+// The target outlasts a visit, so a soldier who has seen the hero goes for him again on his return.
+class sleepState : public MonsterPackage {
+  void update(float dt) override {
+    if (isTargetInScene()) return onTransition();
+    Package::update(dt);
+  }
+};
+
+}  // namespace
+
+void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle) {
+  enum Child { kIdle, kBattle, kWalk };
+
+  auto* main = root.addState(new MainPhase, true);
+  main->addState(idle, true);
+  main->addState(battle);
+  auto* walk = main->addState(new Actor::followChainGuide);
+
+  idle->addNormalTransition(kBattle);
+  idle->addEventTransition(kWalk, Message::FOLLOW_GUIDE);
+  battle->addNormalTransition(kIdle);
+  battle->addEventTransition(kWalk, Message::FOLLOW_GUIDE);
+  walk->addNormalTransition(kIdle);
+}
+
+FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest) {
+  auto* battle = new TargetPhase;
+  addDirectedFrame(root, FSM::withChild(new sleepState, rest), battle);
+  return battle;
+}
+
+}  // namespace AI

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "enemies/monster_states.h"
+
+namespace AI {
+
+// Builds the frame of the kinds that scripts direct. `idle` and `battle` leave for each other. FOLLOW_GUIDE
+// interrupts either with a walk, and TARGET_FOUND sets the target at any time.
+void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle);
+
+// The same for soldiers, who `rest` until their target is in the scene and fight for as long as it is.
+// Gives the battle phase, to be filled.
+FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest);
+
+inline FSM::Package* looping(ani::eIdx animation) { return new CommonPackage::Animation(animation, true); }
+
+}  // namespace AI

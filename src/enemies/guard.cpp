@@ -1,0 +1,94 @@
+#include "enemies/guard.h"
+
+#include "enemies/monster_states.h"
+
+namespace AI {
+namespace {
+
+// A longer whirl is the easier one, since the guard stands still for it.
+constexpr float kEasyHoldTime = 2.5f;
+constexpr float kNormalHoldTime = 1;
+constexpr float kStandSeconds = 0.5f;
+constexpr float kRestSeconds = 1;
+// How far past the attack distance the target has to be for the whirl to end.
+constexpr float kLeaveMargin = 10;
+
+class moveState : public ApproachState {
+ public:
+  moveState() : ApproachState(ani::kIdle) {}
+
+ private:
+  bool isInRange() const override { return distanceToTargetCenter() <= attackDistance(); }
+};
+
+class attackState : public MonsterPackage {
+ public:
+  explicit attackState(float holdTime) : holdTime_(holdTime) {}
+
+ private:
+  void onEnter() override {
+    owner().keepAniRepeating(ani::kAttack);
+    blades_ = fire({.projectile = Projectile::kGuardBlades,
+                    .position = owner().getPosition(),
+                    .filter = Filters::kEnemyBullet});
+    clock_ = 0;
+  }
+
+  void update(float dt) override {
+    clock_ += dt;
+    if (clock_ > holdTime_ && !isTargetClose()) onTransition();
+  }
+
+  void onExit() override {
+    Package::onExit();
+    owner().clearLinearVelocity();
+    if (blades_) blades_->dead();
+    blades_ = nullptr;
+  }
+
+  bool isTargetClose() const {
+    return target() &&
+           owner().getBodyAreaCenter().distance(target()->getPosition()) <= attackDistance() + kLeaveMargin;
+  }
+
+  float holdTime_;
+  float clock_ = 0;
+  RefPtr<Bullet> blades_;
+};
+
+FSM::Package* mainLoop(float attackHoldTime) {
+  enum Child { kChase, kStand, kAttack, kRest };
+
+  auto* loop = new FSM::Package;
+  loop->addState(new moveState, true)->addNormalTransition(kStand);
+  loop->addState(new CommonPackage::TimeCheck(kStandSeconds))->addNormalTransition(kAttack);
+  loop->addState(new attackState(attackHoldTime))->addNormalTransition(kRest);
+  loop->addState(new CommonPackage::TimeCheck(kRestSeconds))->addNormalTransition(kChase);
+  return loop;
+}
+
+}  // namespace
+
+FSM::EnginePtr guardA::create(Monster& owner) {
+  return build(owner, &guardA::setup, byDifficulty(kEasyHoldTime, kNormalHoldTime));
+}
+
+void guardA::setup(float attackHoldTime) {
+  enum Child { kSleep, kSleepKnockback, kWakeUp, kMainLoop, kKnockback };
+
+  auto* sleep = root().addState(braking(new SleepState({.loop = ani::kSleep})), true);
+  auto* sleepKnockback = root().addState(new ActorState::AniWithKnockbackWithState);
+  auto* wakeUp = root().addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
+  auto* loop = root().addState(mainLoop(attackHoldTime));
+  auto* knockback = root().addState(new ActorState::AniWithKnockbackWithState);
+
+  sleep->addEventTransition(kWakeUp, Message::TARGET_FOUND);
+  sleep->addEventTransition(kSleepKnockback, Message::DAMAGED);
+  sleepKnockback->addNormalTransition(kSleep);
+  wakeUp->addNormalTransition(kMainLoop);
+  wakeUp->addEventTransition(kKnockback, Message::DAMAGED);
+  loop->addEventTransition(kKnockback, Message::DAMAGED);
+  knockback->addNormalTransition(kMainLoop);
+}
+
+}  // namespace AI

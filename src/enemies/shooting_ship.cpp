@@ -1,0 +1,49 @@
+#include "enemies/shooting_ship.h"
+
+#include "enemies/monster_states.h"
+
+namespace AI {
+namespace {
+
+constexpr float kEasyVolleyPause = 4;
+constexpr float kNormalVolleyPause = 2;
+constexpr int kShotsPerVolley = 3;
+constexpr float kShotInterval = 1;
+
+class fireBullet : public MonsterPackage {
+  void onEnter() override {
+    clock_ = 0;
+    shots_ = 0;
+  }
+
+  void update(float dt) override {
+    if (shots_ >= kShotsPerVolley) return onTransition();
+    if (!target() || (clock_ += dt) <= kShotInterval) return;
+    clock_ -= kShotInterval;
+    ++shots_;
+    fire({.projectile = Projectile::kFastShot, .position = owner().getPosition(), .direction = toTarget()});
+  }
+
+  float clock_ = 0;
+  int shots_ = 0;
+};
+
+}  // namespace
+
+FSM::EnginePtr ship01::create(Monster& owner) {
+  return build(owner, &ship01::setup, byDifficulty(kEasyVolleyPause, kNormalVolleyPause));
+}
+
+void ship01::setup(float volleyPause) {
+  enum Child { kSleep, kVolley, kPause };
+
+  auto* sleep = root().addState(new SleepState({.loop = ani::kNone}), true);
+  auto* volley = root().addState(new fireBullet);
+  auto* pause = root().addState(new FSM::State);
+
+  sleep->addEventTransition(kVolley, Message::TARGET_FOUND);
+  volley->addNormalTransition(kPause);
+  pause->addTimerTransition(kVolley, volleyPause);
+}
+
+}  // namespace AI

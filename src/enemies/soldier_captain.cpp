@@ -1,0 +1,35 @@
+#include "enemies/soldier_captain.h"
+
+#include "enemies/directed_frame.h"
+
+namespace AI::Actor {
+namespace nsSoldierCaptain {
+
+constexpr float kPanicDistance = 100;
+constexpr float kRunawayGain = 700;
+constexpr float kRunawaySeconds = 1;
+
+class BattleSleepState : public MonsterPackage {
+  void update(float dt) override {
+    if (distanceToTarget() < kPanicDistance) return onTransition();
+    Package::update(dt);
+  }
+};
+
+}  // namespace nsSoldierCaptain
+
+FSM::EnginePtr soldierCaptain::create(Monster& owner) { return build(owner, &soldierCaptain::setup); }
+
+void soldierCaptain::setup() {
+  using namespace nsSoldierCaptain;
+  enum Child { kWatch, kRunaway };
+
+  auto* battle = addSoldierFrame(root(), braking(looping(ani::kIdle)));
+  auto* watch = battle->addState(FSM::withChild(new BattleSleepState, braking(looping(ani::kIdle))), true);
+  auto* runaway = battle->addState(FSM::withChild(new FleeState(1, kRunawayGain), looping(ani::kMove)));
+
+  watch->addNormalTransition(kRunaway);
+  runaway->addTimerTransition(kWatch, kRunawaySeconds);
+}
+
+}  // namespace AI::Actor
