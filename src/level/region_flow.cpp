@@ -29,12 +29,13 @@ enum RegionRequestField { kTargetRegion, kSceneEffect, kMoveType };
 enum ZoneRequestField { kZoneX, kZoneY, kGate };
 enum ExitRequestField { kExitType, kFadeType };
 
-void holdPlayer() {
-  if (zaldB2Node* hero = Play::getPlayerB2Node()) hero->send(Message::HOLD_PLAYER);
+// Without a value the hero shows that he is held.
+void holdPlayer(const zald::ValuePtr& showsMarker = {}) {
+  if (zaldB2Node* hero = Play::getPlayerB2Node()) hero->send(Message::HOLD_PLAYER, showsMarker);
 }
 
-void holdZone() {
-  holdPlayer();
+void holdZone(const zald::ValuePtr& showsMarker = {}) {
+  holdPlayer(showsMarker);
   for (zaldB2Node* node : PlayLayer::withTags({gameNodeTag::ACTOR, gameNodeTag::SPAWNER})) {
     node->send(Message::PAUSE);
     node->clearLinearVelocity();
@@ -51,7 +52,7 @@ class MoveZoneState_TeleportEffect : public FSM::StateOf<Region> {
   void update(float dt) override {
     switch (step_) {
       case Step::kHold:
-        holdZone();
+        holdZone(zald::makeValue(false));
         step_ = Step::kVanish;
         break;
       case Step::kVanish:
