@@ -1,0 +1,138 @@
+// The rules that the monster table has to keep.
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "enemies/behaviour_id.h"
+#include "platform/sprite_cache.h"
+#include "player/bullets/projectiles.h"
+#include "save/difficulty.h"
+#include "support/played_game.h"
+#include "tables/monster_info.h"
+#include "tables/projectile_info.h"
+
+namespace {
+
+using namespace BehaviourId;
+using namespace zald::ani;
+using common::monsterInfo;
+
+enum Trait {
+  // Needs a sensor to wake it.
+  kSleeps = 1,
+  // Hurts by touch.
+  kMelee = 2,
+  // Has a dying state, and so needs "customDead"; without one the corpse would stay and the doors never open.
+  kEndsItsOwnDeath = 4,
+};
+
+// What a behaviour needs of the records that list it.
+struct Needs {
+  int behaviour;
+  int traits = 0;
+  // All that it plays or waits on.
+  std::vector<eIdx> animations;
+  // The other engine of a kind that has two.
+  int partner = 0;
+  // Its fastest move, as a multiple of the record's speed.
+  float dash = 1;
+};
+
+// clang-format off
+const Needs kNeeds[] = {
+    {kShip01, kSleeps},
+    {kShip02, kSleeps, {kIdle, kMove}},
+    {kSoldier, kSleeps | kMelee, {kIdle, kMove, kMoveFront, kMoveSide, kMoveBack}},
+    {kSoldierMagician, kSleeps, {kIdle, kMove, kAttack}},
+    {kSoldierCaptain, kSleeps, {kIdle, kMove}},
+    {kGuard, kSleeps, {kSleep, kWakeup, kIdle, kAttack, kDamaged}},
+    {kZombie, kSleeps | kMelee | kEndsItsOwnDeath, {kIdle, kMove, kAttack, kDamaged}},
+    {kShopMaster, 0, {kIdle}},
+    {kLabChief, 0, {kIdle, kIdleFront, kIdleSide, kWakeup, kAttack, kAttack2, kMove, kMoveSide}},
+    {kLabChiefA, 0, {kIdle, kIdleSide, kIdleBack, kMove}},
+    {kDamagedKnockback},
+};
+// clang-format on
+
+// The soldier, the magician and the scout ship, whom only a script's order wakes.
+constexpr int kAwaitOrders[] = {101, 103, 104};
+// The physics moves no body faster.
+constexpr float kTopSpeed = 109;
+
+struct MonsterData : testing::Test, test::PlayedGame {
+  template <class Check>
+  static void forEachMonster(Check check) {
+    for (const auto& [idx, monster] : common::monsterInfoTable::all()) {
+      SCOPED_TRACE("monster " + std::to_string(idx));
+      if (idx != monsterInfo::kHeroIdx) check(*monster);
+    }
+  }
+
+  static std::vector<Needs> needsOf(const monsterInfo& monster) {
+    std::vector<Needs> all;
+    for (const Needs& needs : kNeeds) {
+      if (lists(monster, needs.behaviour)) all.push_back(needs);
+    }
+    return all;
+  }
+
+  static bool lists(const monsterInfo& monster, int behaviour) {
+    return std::ranges::count(monster.behaviourIds, behaviour) > 0;
+  }
+
+  static bool has(const monsterInfo& monster, Trait trait) {
+    return std::ranges::any_of(needsOf(monster),
+                               [trait](const Needs& needs) { return needs.traits & trait; });
+  }
+};
+
+TEST_F(MonsterData, EveryBehaviourHasItsAnimationsAndItsPartner) {
+  forEachMonster([](const monsterInfo& monster) {
+    EXPECT_EQ(needsOf(monster).size(), monster.behaviourIds.size()) << "each behaviour needs a row in kNeeds";
+    for (const Needs& needs : needsOf(monster)) {
+      for (const eIdx id : needs.animations)
+        EXPECT_TRUE(monster.animation.animations.contains(id)) << "lacks animation " << id;
+      EXPECT_TRUE(!needs.partner || lists(monster, needs.partner)) << "lacks behaviour " << needs.partner;
+    }
+  });
+}
+
+TEST_F(MonsterData, CustomDeadIsSetExactlyWhereABehaviourEndsTheDeath) {
+  forEachMonster([](const monsterInfo& monster) {
+    EXPECT_EQ(monster.data["customDead"].asBool(), has(monster, kEndsItsOwnDeath));
+  });
+}
+
+TEST_F(MonsterData, SleepersCanWakeAndBrawlersCanHurt) {
+  forEachMonster([](const monsterInfo& monster) {
+    const bool needsSensor = has(monster, kSleeps) && std::ranges::count(kAwaitOrders, monster.idx) == 0;
+    EXPECT_TRUE(!needsSensor || (monster.sensorSize.width > 0 && monster.sensorSize.height > 0));
+    EXPECT_TRUE(!has(monster, kMelee) || monster.contactDamage["type"].asInt() > 0);
+  });
+}
+
+TEST_F(MonsterData, BothDifficultiesHaveHitPointsAndASpeedThatTheBodyCanReach) {
+  forEachMonster([](const monsterInfo& monster) {
+    for (const int difficulty : {zald::DIFFICULTY_EASY, zald::DIFFICULTY_NORMAL}) {
+      const auto& stat = *monster.getStat(difficulty);
+      EXPECT_GT(stat.hpAmount, 0);
+      for (const Needs& needs : needsOf(monster)) EXPECT_LE(stat.spd * needs.dash, kTopSpeed);
+    }
+  });
+}
+
+TEST_F(MonsterData, WhatScoresCanBeShownInTheResult) {
+  forEachMonster([](const monsterInfo& monster) {
+    EXPECT_TRUE(spriteCache().getFrame(monster.animation.base));
+    EXPECT_TRUE(monster.score == 0 || spriteCache().getFrame(monster.data["portrait"].asString()));
+  });
+}
+
+TEST_F(MonsterData, TheLobIsThrownInAnArc) {
+  constexpr int kArcRecipe = 40101;
+  EXPECT_THAT(common::projectileInfoTable::get(Projectile::kLob)->behaviourIds,
+              testing::Contains(kArcRecipe));
+}
+
+}  // namespace
