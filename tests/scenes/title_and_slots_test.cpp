@@ -101,6 +101,17 @@ TEST_F(Slots, TheFirstStartStandsWithItsDifficulty) {
   EXPECT_THAT(savedSlots(), ElementsAre("empty", "normal", "easy"));
 }
 
+TEST_F(Slots, ANewGameBeginsInTheIntroAndASavedOneInTheLobby) {
+  for (const std::string region : {"world/easy/easy_intro0000.json", "world/mainmenu.json"}) {
+    // The only region that there is to enter.
+    files.assets["world/easy/easy_intro0000.json"] = files.assets["world/mainmenu.json"] = std::nullopt;
+    files.assets[region] = files.readAsset("world/practice.json");
+    show(playDataSlotSelectScene::create());
+    click("playDataStartGame.png");
+    EXPECT_TRUE(reaches<Region>()) << region;
+  }
+}
+
 TEST_F(Slots, ShowTheirProgress) {
   fillSlot(0, 8);
   fillSlot(2, 9);
