@@ -49,14 +49,12 @@ companyScene::companyScene() : background_(makeNode<ColorLayer>(kWhite)) {
 }
 
 void companyScene::addLogo(const std::string& path, float shareOfWidth) {
-  Sprite* logo = Sprite::createFromFile(path);
+  Sprite* logo = Sprite::createUncached(path);
   if (!logo) return;
   const Size window = director().getWinSize();
   logo->setPosition({shareOfWidth * window.width, window.height / 2});
   logo->setScale(window.height / common::Setting::baseHeight * kLogoScale);
   background_->addChild(logo, 0);
-  // The picture goes with the splash.
-  spriteCache().removeTexture(path);
 }
 
 void companyScene::onEnter() {

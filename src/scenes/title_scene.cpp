@@ -9,7 +9,6 @@
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/sprite.h"
-#include "platform/sprite_cache.h"
 #include "player/hud/title_pictures.h"
 #include "player/items/inventory.h"
 #include "save/user_stats.h"
@@ -41,10 +40,8 @@ constexpr float kFadeInRate = 100;
 constexpr float kDimRate = kOpaque * 0.85f;
 constexpr float kBrightenRate = kOpaque * 0.65f;
 
-// The pictures are large, so the cache does not keep them.
 Sprite* loadPicture(const std::string& path) {
-  Sprite* picture = Sprite::createFromFile(path);
-  spriteCache().removeTexture(path);
+  Sprite* picture = Sprite::createUncached(path);
   if (picture) picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
   return picture;
 }

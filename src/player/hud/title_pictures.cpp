@@ -4,7 +4,6 @@
 
 #include "platform/director.h"
 #include "platform/sprite.h"
-#include "platform/sprite_cache.h"
 #include "player/hud/readouts.h"
 #include "tables/setting.h"
 
@@ -14,10 +13,8 @@ namespace {
 constexpr Color kSkyColor{181, 252, 255};
 constexpr float kDriftSpeed = 5;
 
-// The large picture is kept out of the cache, so that it is freed with its sprite.
 Sprite* addCentered(Node& parent, const std::string& path, int z) {
-  Sprite* sprite = Sprite::createFromFile(path);
-  spriteCache().removeTexture(path);
+  Sprite* sprite = Sprite::createUncached(path);
   if (!sprite) return nullptr;
   sprite->getTexture().setFilter(platform::Texture::Filter::kNearest);
   sprite->setPosition(director().getWinSize().center());
