@@ -3,9 +3,17 @@
 #include "behaviour/reaction_states.h"
 #include "bosses/mother_golem.h"
 #include "enemies/behaviour_id.h"
+#include "enemies/crystal_golem.h"
+#include "enemies/cube_golem.h"
+#include "enemies/dead_eye.h"
 #include "enemies/enemy.h"
+#include "enemies/evil_eye.h"
+#include "enemies/fly.h"
+#include "enemies/fly_bomb.h"
+#include "enemies/fly_red.h"
 #include "enemies/following_ship.h"
 #include "enemies/guard.h"
+#include "enemies/hand_of_under.h"
 #include "enemies/lab_assistant.h"
 #include "enemies/lab_chief.h"
 #include "enemies/npc.h"
@@ -31,6 +39,17 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kGuard: return guardA::create(owner);
     case kZombie: return Actor::zombie::create(owner);
     case kMotherGolem: return Actor::motherGolem::create(owner);
+    case kCrystalGolemMove: return crystalGolem::createMoveEngine(owner);
+    case kCrystalGolemAttack: return crystalGolem::createAttackEngine(owner);
+    case kCubeGolem: return Actor::cubeGolem::create(owner);
+    case kHandOfUnder: return Actor::handOfUnder::create(owner);
+    case kFly: return Actor::fly::create(owner);
+    case kFlyRed: return Actor::flyRed::create(owner);
+    case kFlyBomb: return Actor::flyBomb::create(owner);
+    case kDeadEyeMove: return Actor::deadEye::create_Move(owner);
+    case kDeadEyeAttack: return Actor::deadEye::create(owner);
+    case kEvilEyeMove: return Actor::evilEye::createMoveEngine(owner);
+    case kEvilEyeAttack: return Actor::evilEye::createAttackEngine(owner);
     case kDamagedKnockback: return Actor::damagedKnockback::create(owner);
     default: return nullptr;
   }

@@ -70,6 +70,14 @@ void TargetPhase::update(float dt) {
   Package::update(dt);
 }
 
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep) {
+  parent.addState(sleep, true);
+  auto* battle = parent.addState(new TargetPhase);
+  sleep->addEventTransition(battle->index(), Message::TARGET_FOUND);
+  battle->addNormalTransition(sleep->index());
+  return battle;
+}
+
 void SequencePhase::update(float dt) {
   if (!currentChild()) return onTransition();
   Package::update(dt);

@@ -92,6 +92,10 @@ class TargetPhase : public MonsterPackage {
   void update(float dt) override;
 };
 
+// Starts `parent` with `sleep`, which the sight of the hero ends, and gives the phase that follows until he
+// is gone again. The caller fills that phase.
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep);
+
 // Leaves once its last child has.
 class SequencePhase : public MonsterPackage {
  public:

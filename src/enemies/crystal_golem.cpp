@@ -1,0 +1,66 @@
+#include "enemies/crystal_golem.h"
+
+#include "enemies/lightning_strike.h"
+
+namespace AI {
+namespace {
+
+constexpr crystalGolem::Tuning kEasy{.attackInterval = 5};
+constexpr crystalGolem::Tuning kNormal{.attackInterval = 2};
+constexpr Vec2 kChargeOffset{8, 35};
+
+class moveState : public MonsterPackage {
+  void update(float dt) override {
+    // Its art faces right.
+    setMirrored(&owner(), toTarget().x < 0);
+    Package::update(dt);
+  }
+};
+
+class attackDistanceCheckState : public MonsterPackage {
+  void update(float dt) override {
+    if (distanceToTarget() <= attackDistance()) return onTransition();
+    Package::update(dt);
+  }
+};
+
+class attackState : public LightningStrike {
+ public:
+  attackState() : LightningStrike(kChargeOffset) {}
+
+ private:
+  Steps steps() override {
+    co_await LightningStrike::steps();
+    co_await nextUpdate();
+  }
+};
+
+}  // namespace
+
+FSM::EnginePtr crystalGolem::createMoveEngine(Monster& owner) {
+  return build(owner, &crystalGolem::setupMoveEngine);
+}
+
+FSM::EnginePtr crystalGolem::createAttackEngine(Monster& owner) {
+  return build(owner, &crystalGolem::setupAttackEngine, byDifficulty(kEasy, kNormal));
+}
+
+void crystalGolem::setupMoveEngine() {
+  setMoveType(MoveType::kGround);
+  addSleepAndBattle(root(), new SleepState)->addState(chasing(new moveState), true);
+}
+
+void crystalGolem::setupAttackEngine(const Tuning& tuning) {
+  enum Child { kWatch, kStrike, kPause };
+
+  auto* battle = addSleepAndBattle(root(), new SleepState);
+  auto* watch = battle->addState(new attackDistanceCheckState, true);
+  auto* strike = battle->addState(new attackState);
+  auto* pause = battle->addState(new FSM::Package);
+
+  watch->addNormalTransition(kStrike);
+  strike->addNormalTransition(kPause);
+  pause->addTimerTransition(kWatch, tuning.attackInterval);
+}
+
+}  // namespace AI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "enemies/monster_engine.h"
+
+namespace AI {
+
+// One engine follows the hero without pause; the other calls lightning down on him when he is in range.
+class crystalGolem : public MonsterEngine {
+ public:
+  struct Tuning {
+    float attackInterval;
+  };
+
+  static FSM::EnginePtr createMoveEngine(Monster& owner);
+  static FSM::EnginePtr createAttackEngine(Monster& owner);
+  using MonsterEngine::MonsterEngine;
+
+ private:
+  void setupMoveEngine();
+  void setupAttackEngine(const Tuning& tuning);
+};
+
+}  // namespace AI

@@ -1,0 +1,135 @@
+#include "enemies/fly_bomb.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "enemies/flier.h"
+#include "framework/game_object_manager.h"
+
+namespace AI::Actor {
+namespace {
+
+constexpr flyBomb::Tuning kEasy{.hoverTimeMin = 0.4f, .hoverTimeMax = 0.4f};
+constexpr flyBomb::Tuning kNormal{.hoverTimeMin = 0.3f, .hoverTimeMax = 0.3f};
+constexpr float kFuseSeconds = 9;
+constexpr float kFuseSecondsPerHit = 3;
+constexpr char kGaugeName[] = "gauge";
+
+// The red bar under the bomb, as long as what is left of the fuse.
+class TestGauge : public Node {
+ public:
+  TestGauge() : bar_(Sprite::createFromFrame("pieceOfRed.png")) {
+    setName(kGaugeName);
+    setPosition({0, -2});
+    if (!bar_) return;
+    bar_->setAnchorPoint({0.5f, 1});
+    addChild(bar_);
+    show(kFuseSeconds);
+  }
+
+  void show(float secondsLeft) {
+    constexpr float kFullScale = 8.5f;
+    const float share = std::clamp(secondsLeft / kFuseSeconds, std::numeric_limits<float>::min(), 1.f);
+    if (bar_) bar_->setScaleX(kFullScale * share);
+  }
+
+ private:
+  Sprite* bar_;
+};
+
+class MainPhase : public FlierPhase {
+ public:
+  enum Exit { kBurntOut, kSetOff };
+
+  using FlierPhase::FlierPhase;
+
+ private:
+  void onEnter() override {
+    burnt_ = 0;
+    isSetOff_ = false;
+    gauge_ = dynamic_cast<TestGauge*>(owner().getChildByName(kGaugeName));
+    if (owner().hp > 0) owner().hp = enemy().maxHp;
+    FlierPhase::onEnter();
+  }
+
+  void onEvent(const FSM::Event& event) override {
+    if (event.message == Message::DAMAGED) {
+      burnt_ += kFuseSecondsPerHit;
+      if (burnt_ >= kFuseSeconds) isSetOff_ = true;
+    }
+    Package::onEvent(event);
+  }
+
+  void update(float dt) override {
+    advanceFlight(dt);
+    if (isSetOff_) return onTransition(kSetOff);
+
+    burnt_ += dt;
+    if (gauge_) gauge_->show(kFuseSeconds - burnt_);
+    if (burnt_ >= kFuseSeconds) return onTransition(kBurntOut);
+    Package::update(dt);
+  }
+
+  float burnt_ = 0;
+  bool isSetOff_ = false;
+  TestGauge* gauge_ = nullptr;
+};
+
+struct Blast {
+  int projectile;
+  bool leavesLoot;
+};
+constexpr Blast kEarlyBlast{.projectile = Projectile::kSmallExplosion, .leavesLoot = false};
+constexpr Blast kFullBlast{.projectile = Projectile::kBigExplosion, .leavesLoot = true};
+
+class ExplosionState : public MonsterPackage {
+ public:
+  explicit ExplosionState(const Blast& blast) : blast_(blast) {}
+
+ private:
+  void update(float) override {
+    const Vec2 position = owner().getPosition();
+    fire({.projectile = blast_.projectile,
+          .position = position + Vec2{0, -1},
+          .filter = Filters::kEnemyBullet});
+    Play::addChildToPlayZone(zald::Effect::create(position, EffectId::kExplosion));
+    playFX(Sound::kBossDamaged);
+    if (blast_.leavesLoot) enemy().requestDropItem();
+
+    // Without "customDead", a killing hit has already told the room.
+    if (!owner().isMarkedDead()) {
+      owner().dead();
+      Play::sendToZone(Message::ENEMY_REMOVED);
+    }
+    onTransition();
+  }
+
+  Blast blast_;
+};
+
+}  // namespace
+
+FSM::EnginePtr flyBomb::create(Monster& owner) {
+  owner.addChild(makeNode<TestGauge>());
+  return build(owner, &flyBomb::setup, byDifficulty(kEasy, kNormal));
+}
+
+void flyBomb::setup(const Tuning& tuning) {
+  enum Child { kFlight, kExplode, kBurnOut };
+
+  const Flight::Seconds hover{tuning.hoverTimeMin, tuning.hoverTimeMax};
+  setMoveType(MoveType::kFlying);
+  auto* flight = root().addState(
+      new MainPhase({.weaveAngle = 60, .firstDash = hover, .dash = {0.6f, 0.6f}, .hover = hover}), true);
+  flight->addPlainChase();
+  auto* explode = root().addState(new ExplosionState(kEarlyBlast));
+  auto* burnOut = root().addState(new ExplosionState(kFullBlast));
+
+  flight->addEventTransition(kExplode, Message::DIE);
+  flight->addNormalTransition(kBurnOut);
+  flight->addNormalTransition(kExplode);
+  explode->addNormalTransition(FSM::kLeave);
+  burnOut->addNormalTransition(FSM::kLeave);
+}
+
+}  // namespace AI::Actor

@@ -1,0 +1,129 @@
+#include "enemies/fly_red.h"
+
+#include "enemies/flier.h"
+
+namespace AI::Actor {
+namespace {
+
+constexpr flyRed::Tuning kEasy{
+    .deathProjectile = Projectile::kSlowShot, .fleeDistance = 25, .safeDistance = 42};
+constexpr flyRed::Tuning kNormal{
+    .deathProjectile = Projectile::kFastShot, .fleeDistance = 13, .safeDistance = 30};
+constexpr Flight kFlight{
+    .weaveAngle = 50, .dash = {0.3f, 0.4f}, .hover = {0.5f, 0.7f}, .hoverSpeedRate = 0.2f, .weave = {10, 16}};
+
+// Half of the darting, which ends at some distance from the target. A hit's knock-back comes first.
+class Dart : public FlierMove {
+ protected:
+  virtual bool isOver() const = 0;
+  virtual void move(float /*dt*/) {}
+
+  void onEnter() override {
+    isDamaged_ = false;
+    FlierMove::onEnter();
+  }
+
+ private:
+  void onEvent(const FSM::Event& event) override {
+    if (event.message == Message::DAMAGED) isDamaged_ = true;
+    Package::onEvent(event);
+  }
+
+  void update(float dt) override {
+    faceTarget();
+    if (!isDamaged_ && isOver()) return onTransition();
+    move(dt);
+    Package::update(dt);
+  }
+
+  bool isDamaged_ = false;
+};
+
+class MovePhase : public Dart {
+ public:
+  explicit MovePhase(float fleeDistance) : fleeDistance_(fleeDistance) {}
+
+ private:
+  bool isOver() const override { return distanceToTarget() <= fleeDistance_; }
+
+  float fleeDistance_;
+};
+
+class RunawayPhase : public Dart {
+ public:
+  explicit RunawayPhase(float safeDistance) : safeDistance_(safeDistance) {}
+
+ private:
+  static constexpr float kSpeedRate = 0.5f;
+  static constexpr float kStuckDistance = 5;
+
+  bool isOver() const override { return distanceToTarget() > safeDistance_; }
+
+  void onEnter() override {
+    head(-toTarget());
+    stuckCheck_.restart();
+    Dart::onEnter();
+  }
+
+  void move(float dt) override {
+    owner().steer(velocity_, kMoverGain, dt);
+    if (!stuckCheck_.tick(dt)) return;
+    // With its back to a wall, the way out is past the hero.
+    const bool isStuck = owner().getPosition().distance(lastPosition_) < kStuckDistance;
+    head(isStuck ? toTarget() : -toTarget());
+  }
+
+  void head(Vec2 direction) {
+    velocity_ = direction.normalized() * (owner().baseMoveSpeed * kSpeedRate);
+    lastPosition_ = owner().getPosition();
+  }
+
+  float safeDistance_;
+  Vec2 velocity_;
+  Vec2 lastPosition_;
+  Interval stuckCheck_{1};
+};
+
+class DieAndFireState : public MonsterPackage {
+ public:
+  explicit DieAndFireState(int projectile) : projectile_(projectile) {}
+
+ private:
+  void onEnter() override {
+    constexpr float kOffset = 20;
+    for (const Vec2 diagonal : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+      fire({.projectile = projectile_,
+            .position = owner().getPosition() + diagonal * kOffset,
+            .direction = diagonal});
+    }
+  }
+
+  int projectile_;
+};
+
+}  // namespace
+
+FSM::EnginePtr flyRed::create(Monster& owner) {
+  return build(owner, &flyRed::setup, byDifficulty(kEasy, kNormal));
+}
+
+void flyRed::setup(const Tuning& tuning) {
+  enum RootChild { kLife, kDying };
+  enum LifeChild { kChase = FlierPhase::kChase, kRunaway, kKnockback };
+
+  setMoveType(MoveType::kFlying);
+  auto* life = root().addState(new FlierPhase(kFlight), true);
+  auto* chase = life->addState(chasing(new MovePhase(tuning.fleeDistance)));
+  auto* runaway = life->addState(new RunawayPhase(tuning.safeDistance));
+  auto* knockback = life->addState(new ActorState::KnockbackState);
+  root().addState(new DieAndFireState(tuning.deathProjectile));
+
+  life->addEventTransition(kDying, Message::DIE);
+  chase->addEventTransition(kKnockback, Message::DAMAGED);
+  chase->addNormalTransition(kRunaway);
+  runaway->addEventTransition(kKnockback, Message::DAMAGED);
+  runaway->addNormalTransition(kChase);
+  knockback->addNormalTransition(kChase);
+}
+
+}  // namespace AI::Actor
