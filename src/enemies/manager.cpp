@@ -19,9 +19,14 @@
 #include "enemies/npc.h"
 #include "enemies/shooting_ship.h"
 #include "enemies/shop_master.h"
+#include "enemies/silent_walker.h"
+#include "enemies/slime_blind.h"
+#include "enemies/slime_rush.h"
 #include "enemies/soldier.h"
 #include "enemies/soldier_captain.h"
 #include "enemies/soldier_magician.h"
+#include "enemies/spider.h"
+#include "enemies/turret.h"
 #include "enemies/zombie.h"
 
 namespace AI {
@@ -37,7 +42,13 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kSoldierCaptain: return Actor::soldierCaptain::create(owner);
     case kShopMaster: return Actor::shopMaster::create(owner);
     case kGuard: return guardA::create(owner);
+    case kSlimeBlind: return Actor::slimeBlind::create(owner);
+    case kSlimeRush: return Actor::slimeRush::create(owner);
+    case kTurretOfBullet: return Actor::turretOfBullet::create(owner);
+    case kTurretOfBullet2: return Actor::turretOfBullet2::create(owner);
     case kZombie: return Actor::zombie::create(owner);
+    case kSpider: return Actor::spider::create(owner);
+    case kSilentWalker: return Actor::silentWalker::create(owner);
     case kMotherGolem: return Actor::motherGolem::create(owner);
     case kCrystalGolemMove: return crystalGolem::createMoveEngine(owner);
     case kCrystalGolemAttack: return crystalGolem::createAttackEngine(owner);
@@ -57,6 +68,7 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
 
 FSM::EnginePtr Manager::createForNPC(NPC& owner, int id) {
   switch (id) {
+    case kSlimeOfEnding: return Actor::slimeBlind::create_forEnding(owner);
     case kLabChief: return NPCAI::labChief::create(owner);
     case kLabChiefA: return NPCAI::labChief_A::create(owner);
     default: return nullptr;

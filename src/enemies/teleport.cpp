@@ -40,13 +40,13 @@ std::vector<GridCell> freeCellsAround(Vec2 point, int distance, int stride) {
   return cells;
 }
 
-std::optional<Vec2> freeSpotNear(Vec2 point, MoveType moveType) {
+std::optional<Vec2> freeSpotNear(Vec2 point, MoveType moveType, std::array<int, 3> rows) {
   const Zone* zone = Play::getPlayZone();
   if (!zone) return std::nullopt;
 
   const GridCell center = zone->positionToGridIdx(point);
   if (isFreeFor(moveType, *zone, center)) return point;
-  for (const int dy : {0, 1, -1}) {
+  for (const int dy : rows) {
     for (const int dx : {-1, 0, 1}) {
       const GridCell cell{center.x + dx, center.y + dy};
       if (isFreeFor(moveType, *zone, cell)) return zone->gridIdxToPosition(cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ void placeAt(zaldB2Node& node, Vec2 position);
 // stride skips cells along the ring.
 std::vector<GridCell> freeCellsAround(Vec2 point, int distance, int stride = 1);
 // The point itself if its cell is free; otherwise the centre of the first free neighbour, looking along
-// its own row, the row above and the row below.
-std::optional<Vec2> freeSpotNear(Vec2 point, MoveType moveType);
+// each of the rows in turn: by default its own, the one above and the one below.
+std::optional<Vec2> freeSpotNear(Vec2 point, MoveType moveType, std::array<int, 3> rows = {0, 1, -1});
 
 }  // namespace AI

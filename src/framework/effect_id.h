@@ -62,5 +62,6 @@ enum class EffectId {
   kFlyingSpeedUp = 5151,
   kFlyingSpeedDown = 5152,
   kThunderFlash = 5901,
+  kSlimeMeal = 7001,
   kUnknownWare = 8001,
 };

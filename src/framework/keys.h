@@ -38,6 +38,7 @@ inline constexpr char kSpd[] = "spd";
 inline constexpr char kStartpos[] = "startpos";
 inline constexpr char kTarget[] = "target";
 inline constexpr char kTargetPos[] = "targetPos";
+inline constexpr char kTargetPosition[] = "targetPosition";
 inline constexpr char kTracePath[] = "tracePath";
 inline constexpr char kTracePosition[] = "tracePosition";
 inline constexpr char kTraceTimeLimit[] = "traceTimeLimit";

@@ -1,0 +1,130 @@
+#include "enemies/slime_rush.h"
+
+#include "enemies/slime_hop.h"
+#include "framework/random.h"
+#include "level/zone.h"
+
+namespace AI::Actor {
+namespace {
+
+using Slime::Direction;
+
+constexpr slimeRush::Tuning kEasy{.moveTime = 0.3f, .chargeTime = 0.5f};
+constexpr slimeRush::Tuning kNormal{.moveTime = 0.3f, .chargeTime = 0.55f};
+constexpr float kChargeRange = 200;
+constexpr float kLaneHalfWidth = 18;
+constexpr float kChargeSpeedRate = 2;
+constexpr float kRecoveryTime = 0.5f;
+
+// A wind-up or a landing, facing the way of the hop.
+class poseState : public Slime::HopPart {
+ public:
+  explicit poseState(ani::eIdx pose) : pose_(pose) {}
+
+  void onEnter() override {
+    faceDirection();
+    owner().runAniOnce(pose_);
+    Package::onEnter();
+  }
+
+ private:
+  ani::eIdx pose_;
+};
+
+// Picks a way that has floor, if there is one.
+class moveReadyState : public poseState {
+ public:
+  moveReadyState() : poseState(ani::kMoveReady) {}
+
+ private:
+  void onEnter() override {
+    std::vector<Direction> open;
+    for (const Direction way : {Direction::kUp, Direction::kDown, Direction::kRight, Direction::kLeft}) {
+      if (hasFloor(way)) open.push_back(way);
+    }
+    setDirection(open.empty() ? Slime::anyDirection()
+                              : open[common::ZaldMath::getRandom_Int(0, static_cast<int>(open.size()) - 1)]);
+    poseState::onEnter();
+  }
+
+  bool hasFloor(Direction way) const {
+    constexpr float kProbeDistance = 24;
+    const Zone* zone = Play::getPlayZone();
+    const Vec2 probe = owner().getBodyAreaCenter() + Slime::unitVector(way) * kProbeDistance;
+    return zone && zone->isAvailableTileForGroundObject(zone->positionToGridIdx(probe));
+  }
+};
+
+// Wanders, and leaves with the direction of a charge. It hears of the target only while it wanders.
+class normalPhase : public MonsterPackage {
+ public:
+  explicit normalPhase(float moveTime) {
+    enum Child { kIdle, kWindUp, kHop, kLanding };
+
+    addState(new Slime::idleState, true)->addTimerTransition_Random(kWindUp, 0.5f, 1);
+    addState(braking(new moveReadyState))->addTimerTransition(kHop, 0.5f);
+    addState(new Slime::moveState)->addTimerTransition(kLanding, moveTime);
+    addState(new poseState(ani::kMoveEnd))->addTimerTransition(kIdle, kRecoveryTime);
+  }
+
+ private:
+  void update(float dt) override {
+    if (const std::optional<Direction> lane = laneOfTarget()) return onTransition(0, zald::makeValue(*lane));
+    Package::update(dt);
+  }
+
+  void onEvent(const FSM::Event& event) override {
+    if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+    if (event.message == Message::TARGET_LOST) setTarget(nullptr);
+    Package::onEvent(event);
+  }
+
+  std::optional<Direction> laneOfTarget() const {
+    if (distanceToTarget() > kChargeRange) return std::nullopt;
+    const Vec2 gap = toTarget();
+    if (std::abs(gap.y) <= kLaneHalfWidth) return gap.x >= 0 ? Direction::kRight : Direction::kLeft;
+    if (std::abs(gap.x) <= kLaneHalfWidth) return gap.y >= 0 ? Direction::kUp : Direction::kDown;
+    return std::nullopt;
+  }
+};
+
+class AttackPhase : public SequencePhase {
+ public:
+  explicit AttackPhase(float chargeTime) {
+    enum Child { kWindUp, kCharge, kRecovery };
+
+    addState(braking(new poseState(ani::kMoveReady)), true)->addTimerTransition(kCharge, 0.6f);
+    addState(new Slime::moveState(kChargeSpeedRate))->addTimerTransition(kRecovery, chargeTime);
+    addState(new poseState(ani::kMoveEnd))->addTimerTransition(FSM::kLeave, kRecoveryTime);
+  }
+
+ private:
+  void onEnter() override {
+    localValues().replace(Key::kDir, value1());
+    Package::onEnter();
+  }
+};
+
+}  // namespace
+
+FSM::EnginePtr slimeRush::create(Monster& owner) {
+  faceAtRandom(&owner);
+  return build(owner, &slimeRush::setup, byDifficulty(kEasy, kNormal));
+}
+
+void slimeRush::setup(const Tuning& tuning) {
+  enum RootChild { kLife, kKnockback };
+  enum LifeChild { kWander, kAttack };
+
+  auto* life = root().addState(new FSM::Package, true);
+  auto* wander = life->addState(new normalPhase(tuning.moveTime), true);
+  auto* attack = life->addState(new AttackPhase(tuning.chargeTime));
+  auto* knockback = root().addState(new ActorState::AniWithKnockbackWithState);
+
+  life->addEventTransition(kKnockback, Message::DAMAGED);
+  wander->addNormalTransition(kAttack);
+  attack->addNormalTransition(kWander);
+  knockback->addNormalTransition(kLife);
+}
+
+}  // namespace AI::Actor
