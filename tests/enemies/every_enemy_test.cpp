@@ -44,6 +44,12 @@ const Kind kKinds[] = {
     {.name = "FlyingBomb", .behaviour = kFlyBomb, .travels = 80, .distance = 150},
     {.name = "Hand", .behaviour = kHandOfUnder, .plays = {kMove, kAttackReady, kAttack, kAttackEnd}, .travels = 50},
     {.name = "Guard", .behaviour = kGuard, .plays = {kWakeup, kAttack}, .fires = {Projectile::kGuardBlades}, .travels = 30},
+    {.name = "BlindSlime", .behaviour = kSlimeBlind, .plays = {kIdle}, .travels = 40},
+    {.name = "ChargingSlime", .behaviour = kSlimeRush, .plays = {kMoveReady, kMove, kMoveEnd}, .travels = 40},
+    {.name = "Turret", .behaviour = kTurretOfBullet, .fires = {Projectile::kSlowShot, Projectile::kFastShot}},
+    {.name = "SpreadTurret", .behaviour = kTurretOfBullet2, .fires = {Projectile::kSlowShot, Projectile::kFastShot}},
+    {.name = "Spider", .behaviour = kSpider, .plays = {kMoveReady, kMove}, .travels = 60, .distance = 150},
+    {.name = "SilentWalker", .behaviour = kSilentWalker, .plays = {kMove, kAttackReady, kAttack}, .fires = {Projectile::kSporeBomb}, .travels = 20},
     {.name = "Zombie", .behaviour = kZombie, .plays = {kMove, kAttack}, .travels = 50, .distance = 150},
 };
 // clang-format on
