@@ -15,7 +15,7 @@ std::string tuneCard(const std::string& titles) {
   return card("External Resource : BGM", "None. " + titles +
                                              "\n by the zald maintainers\n\n"
                                              " from the scores in content/sound/music\n\n\n"
-                                             " License : as the game itself\n\n\n"
+                                             " License : our own work\n\n\n"
                                              " Changes : none, written for this game");
 }
 
@@ -28,7 +28,7 @@ Cards makeCredits() {
       card("Test Device Provider", "Xvfb, a screen that is not there"),
       card("Test Device Provider", "The headless host, which has not even that"),
       card("External Resource : Font",
-           "M+ Bitmap Fonts made by Coji Morishita\n"
+           "M+ Bitmap Fonts made by coz\n"
            " Baekmuk Gulim made by Kim Jeong-Hwan\n\n"
            " using this game's own rasteriser\n\n\n"
            " License : M+ Fonts License, Baekmuk License"),
@@ -39,7 +39,7 @@ Cards makeCredits() {
       card("External Resource : FX",
            "None. Doors, coins and clicks by the zald maintainers\n\n"
            " from this game's own synthesiser\n\n\n"
-           " License : as the game itself\n\n\n"
+           " License : our own work\n\n\n"
            " Changes : none, made for this game"),
       tuneCard("The music-box waltz"),
       tuneCard("The lobby stroll and the torchlight march"),
