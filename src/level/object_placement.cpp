@@ -1,5 +1,6 @@
 #include "level/object_placement.h"
 
+#include "enemies/behaviour_id.h"
 #include "enemies/enemy.h"
 #include "enemies/npc.h"
 #include "framework/fonts.h"
@@ -23,9 +24,9 @@ namespace {
 
 using common::DropTable;
 
-// The segmented boss. Its records and its behaviours share these numbers.
-constexpr int kHungryEyesHead = 1211;
-constexpr int kHungryEyesBody = 1212;
+// The segmented boss. Its records carry the numbers of its behaviours.
+constexpr int kHungryEyesHead = BehaviourId::kHungryEyes;
+constexpr int kHungryEyesBody = BehaviourId::kHungryEyesBody;
 constexpr int kSegmentCount = 6;
 
 // An upgrade is on offer up to this level.

@@ -96,11 +96,11 @@ TEST_F(PracticeRun, TheHeroFightsHisWayToThePortal) {
 TEST_F(PracticeRun, TheStoreSellsOnlyToAHeroWhoCanPay) {
   ASSERT_TRUE(leaveBy(kEdgeRight));
   const RefPtr<zald::Item> offer = std::ranges::min(items(true), {}, &zald::Item::getCost);
-  const Vec2 middle = inWorld({256, 160});
-  ASSERT_TRUE(player.walkTo(offer->getPosition()) && player.walkTo(middle));
+  const Vec2 inFront = offer->getPosition() - Vec2{0, 64};
+  ASSERT_TRUE(player.walkTo(inFront) && player.walkTo(offer->getPosition()) && player.walkTo(inFront));
   EXPECT_FALSE(offer->isDead());
 
-  ASSERT_TRUE(player.attackAll(gameNodeTag::TREASURE_BOX) && gatherLoot());
+  ASSERT_TRUE(player.attackAll(gameNodeTag::TREASURE_BOX) && gatherLoot() && player.walkTo(inFront));
   const int money = Inventory::getMoney();
   const int cost = offer->getCost();
   ASSERT_GE(money, cost);
