@@ -12,15 +12,12 @@ class MainPhase : public MonsterPackage {
   }
 };
 
-// The target outlasts a visit, so a soldier who has seen the hero goes for him again on his return.
-class sleepState : public MonsterPackage {
-  void update(float dt) override {
-    if (isTargetInScene()) return onTransition();
-    Package::update(dt);
-  }
-};
-
 }  // namespace
+
+void IdleState::update(float dt) {
+  Package::update(dt);
+  if (parent()->currentChild() == this && hasTarget()) onTransition();
+}
 
 void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle) {
   enum Child { kIdle, kBattle, kWalk };
@@ -39,7 +36,7 @@ void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle) 
 
 FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest) {
   auto* battle = new TargetPhase;
-  addDirectedFrame(root, FSM::withChild(new sleepState, rest), battle);
+  addDirectedFrame(root, FSM::withChild(new IdleState, rest), battle);
   return battle;
 }
 

@@ -4,6 +4,17 @@
 
 namespace AI {
 
+// Waits for a target. An order to walk that comes with the target is obeyed first, since a script may be
+// waiting for the walk's end.
+class IdleState : public MonsterPackage {
+ public:
+  void update(float dt) override;
+
+ protected:
+  // The target outlasts a visit, so one who has seen the hero goes for him again on his return.
+  virtual bool hasTarget() const { return isTargetInScene(); }
+};
+
 // Builds the frame of the kinds that scripts direct. `idle` and `battle` leave for each other. FOLLOW_GUIDE
 // interrupts either with a walk, and TARGET_FOUND sets the target at any time.
 void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle);

@@ -10,11 +10,8 @@ constexpr float kStationDistance = 180;
 constexpr float kSpeed = 100;
 constexpr float kGain = 100;
 
-class waitState : public MonsterPackage {
-  void update(float dt) override {
-    if (target()) return onTransition();
-    Package::update(dt);
-  }
+class waitState : public IdleState {
+  bool hasTarget() const override { return target() != nullptr; }
 };
 
 class movePhase : public MonsterPackage {

@@ -42,6 +42,7 @@ void MonsterArena::meet(int monsterIdx, Vec2 offset, zald::Difficulty difficulty
 }
 
 void MonsterArena::meetNpc(int monsterIdx, Vec2 offset, Arena room) {
+  zald::RegionClearResults::setDifficulty(zald::DIFFICULTY_NORMAL);
   enterWith(placed(PlacedType::kNpc, monsterIdx, kHeroSpot + offset), std::move(room));
 }
 
