@@ -1,6 +1,9 @@
 #include "enemies/manager.h"
 
 #include "behaviour/reaction_states.h"
+#include "bosses/hannibal/hannibal.h"
+#include "bosses/hannibal/hannibal2.h"
+#include "bosses/hannibal/hannibal_king.h"
 #include "bosses/mother_golem.h"
 #include "enemies/behaviour_id.h"
 #include "enemies/crystal_golem.h"
@@ -46,6 +49,11 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kSlimeRush: return Actor::slimeRush::create(owner);
     case kTurretOfBullet: return Actor::turretOfBullet::create(owner);
     case kTurretOfBullet2: return Actor::turretOfBullet2::create(owner);
+    case kHannibalMove: return Actor::hannibal::createMoveEngine(owner);
+    case kHannibalAttack: return Actor::hannibal::createAttackEngine(owner);
+    case kHannibal2: return Actor::hannibal2::create(owner);
+    case kHannibalKingMove: return Actor::hannibalKing::create_MoveEngine(owner);
+    case kHannibalKingAttack: return Actor::hannibalKing::create_AttackEngine(owner);
     case kZombie: return Actor::zombie::create(owner);
     case kSpider: return Actor::spider::create(owner);
     case kSilentWalker: return Actor::silentWalker::create(owner);
@@ -69,6 +77,7 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
 FSM::EnginePtr Manager::createForNPC(NPC& owner, int id) {
   switch (id) {
     case kSlimeOfEnding: return Actor::slimeBlind::create_forEnding(owner);
+    case kHannibalKingOfEnding: return Actor::hannibalKing::create_forEnding(owner);
     case kLabChief: return NPCAI::labChief::create(owner);
     case kLabChiefA: return NPCAI::labChief_A::create(owner);
     default: return nullptr;

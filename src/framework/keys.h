@@ -23,6 +23,7 @@ inline constexpr char kFrontPartsName[] = "frontPartsName";
 inline constexpr char kGenerator[] = "generator";
 inline constexpr char kHungryEyes[] = "hungryEyes";
 inline constexpr char kIndexes[] = "indexes";
+inline constexpr char kLastSkillDir[] = "lastSkillDir";
 inline constexpr char kMoveDir[] = "moveDir";
 inline constexpr char kMoveDistance[] = "moveDistance";
 inline constexpr char kMoveSpeed[] = "moveSpeed";
