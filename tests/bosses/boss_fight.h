@@ -1,84 +1,64 @@
 #pragma once
 
-#include <set>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "enemies/enemy.h"
+#include "framework/random.h"
 #include "player/bullets/bullet.h"
-#include "save/region_clear_results.h"
-#include "support/played_game.h"
+#include "support/monster_arena.h"
 
 namespace test {
 
-// A boss in an empty arena, with a hero whom nothing hurts.
-class BossFight : public PlayedGame {
+// A monster's arena that keeps a record of every shot.
+class BossFight : public MonsterArena {
  public:
-  // A bullet as it first appeared. The position counts from the room's corner.
+  // A bullet as it first appeared, and where the others then were.
   struct Fired {
     int projectile;
-    Vec2 position;
     float time;
+    Vec2 position;
+    Vec2 bossCenter;
+    Vec2 bossToHero;
+
+    float distanceFromBoss() const { return position.distance(bossCenter); }
+    float degreesOffAim() const { return degreesBetween(bossToHero, position - bossCenter); }
   };
 
-  static constexpr Vec2 kBossStart{320, 300};
-  static constexpr Vec2 kHeroStart{320, 200};
+  using MonsterArena::MonsterArena;
 
-  using PlayedGame::PlayedGame;
-
-  void start(int monsterIdx, zald::Difficulty difficulty = zald::DIFFICULTY_NORMAL, Arena room = {}) {
-    zald::RegionClearResults::setDifficulty(difficulty);
-    room.start.position = kHeroStart;
-    room.objects.push_back(placed(PlacedType::kEnemy, monsterIdx, kBossStart));
-    enterArena(room);
-    hero().damagedSleepOn();
-    boss = &first<Enemy>(gameNodeTag::ACTOR);
+  // Counter-clockwise, from -180 to 180.
+  static float degreesBetween(Vec2 from, Vec2 to) {
+    return std::remainder(common::angleOfDirection(from) - common::angleOfDirection(to), 360.f);
   }
 
-  // Lands without contact, as the thunder scroll does.
-  static void hit(Enemy& enemy, float damage = 1) {
-    auto* blow = makeNode<zaldB2Node>();
-    blow->setPosition(hero().getPosition());
-    blow->atk = static_cast<unsigned>(std::ceil(damage));
-    enemy.onDamage(blow);
-  }
-
-  // Ticks, noting the enemies' new bullets, until the condition holds; false when the time runs out first.
-  bool watchUntil(const std::function<bool()>& condition, float maxSeconds = 60) {
+  // Ticks, and adds to `fired`, until the condition holds; false when the time runs out first.
+  bool recordUntil(const std::function<bool()>& condition, float maxSeconds = 120) {
     for (const float end = time + maxSeconds; !condition();) {
       if (time >= end) return false;
+      const std::vector<zaldNode*> before = tagged(gameNodeTag::ENEMY_BULLET);
       tick();
       time += kTick;
-      noteBullets();
+      for (zaldNode* node : tagged(gameNodeTag::ENEMY_BULLET)) {
+        auto* bullet = dynamic_cast<Bullet*>(node);
+        if (!bullet || std::count(before.begin(), before.end(), node) > 0) continue;
+        fired.push_back({bullet->getProjectileIdx(), time, bullet->getPosition(),
+                         monster().getBodyAreaCenter(), hero().getPosition() - monster().getPosition()});
+      }
     }
     return true;
   }
-  void watch(float seconds) {
-    watchUntil([] { return false; }, seconds);
+
+  // The shots from the next start of one animation of the boss to that of another.
+  std::vector<Fired> shotsBetween(zald::ani::eIdx first, zald::ani::eIdx last) {
+    EXPECT_TRUE(recordUntil([&] { return monster().isRunAni(first); }));
+    fired.clear();
+    EXPECT_TRUE(recordUntil([&] { return monster().isRunAni(last); }));
+    return fired;
   }
 
-  std::vector<Fired> firedOf(int projectile) const {
-    std::vector<Fired> some = fired;
-    std::erase_if(some, [&](const Fired& shot) { return shot.projectile != projectile; });
-    return some;
-  }
-
-  RefPtr<Enemy> boss;
   std::vector<Fired> fired;
   float time = 0;
-
- private:
-  void noteBullets() {
-    std::set<const Node*> present;
-    for (zaldNode* node : tagged(gameNodeTag::ENEMY_BULLET)) {
-      present.insert(node);
-      if (auto* bullet = dynamic_cast<Bullet*>(node); bullet && !known_.contains(node))
-        fired.push_back({bullet->getProjectileIdx(), inRoom(*bullet), time});
-    }
-    known_ = std::move(present);
-  }
-
-  std::set<const Node*> known_;
 };
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include "bosses/boss_fight.h"
 #include "enemies/behaviour_id.h"
+#include "tables/object_info.h"
 
 namespace {
 
@@ -27,10 +28,14 @@ struct Boss {
 const Boss kBosses[] = {
     {.name = "hannibal",
      .monsterIdx = BehaviourId::kHannibalMove,
-     .calm = {{kAttackReady, kAttack, kAttack2, kAttackEnd}, {kFirePillar, kSlowShot}, {kFirePillar, kFastShot}}},
+     .calm = {{kAttackReady, kAttack, kAttack2, kAttackEnd},
+              {kFirePillar, kSlowShot},
+              {kFirePillar, kFastShot}}},
     {.name = "hannibal2",
      .monsterIdx = BehaviourId::kHannibal2,
-     .calm = {{kSkill1Idle, kSkill1, kSkill1End, kSkill2, kSkill2End, kSkill3, kSkill3End}, {kSlowSaw}, {kFastSaw}}},
+     .calm = {{kSkill1Idle, kSkill1, kSkill1End, kSkill2, kSkill2End, kSkill3, kSkill3End},
+              {kSlowSaw},
+              {kFastSaw}}},
     {.name = "hannibalKing",
      .monsterIdx = BehaviourId::kHannibalKingMove,
      .calm = {{kWakeup, kSkill1, kSkill1End, kSkill3, kSkill3End},
@@ -46,17 +51,21 @@ class Fight : public test::BossFight {
  public:
   Fight(const Boss& kind, zald::Difficulty difficulty, unsigned seed)
       : BossFight({.seed = seed}), difficulty_(difficulty), wander_(seed) {
-    start(kind.monsterIdx, difficulty);
+    // The door stands aside, and is only there to be told that the room is clear.
+    meet(kind.monsterIdx, {0, 100}, difficulty,
+         {.objects = {test::placed(PlacedType::kObject, doorIdx(), {-64, -64})}});
+    door_ = &test::MessageLog::attachTo(first(gameNodeTag::DOOR_ZONE_CLEAR));
   }
 
   void expectToSee(const Repertoire& repertoire, const std::vector<eIdx>& neverSeen = {}) {
     constexpr float kPatience = 400;
     std::vector<eIdx> animations = repertoire.animations;
-    std::vector<int> shots = difficulty_ == zald::DIFFICULTY_EASY ? repertoire.shotsOnEasy : repertoire.shotsOnNormal;
-    const auto isPlaying = [this](eIdx id) { return boss->isRunAni(id); };
+    std::vector<int> shots =
+        difficulty_ == zald::DIFFICULTY_EASY ? repertoire.shotsOnEasy : repertoire.shotsOnNormal;
+    const auto isPlaying = [this](eIdx id) { return monster().isRunAni(id); };
 
     fired.clear();
-    watchUntil(
+    recordUntil(
         [&] {
           dodge();
           EXPECT_TRUE(std::ranges::none_of(neverSeen, isPlaying));
@@ -71,18 +80,28 @@ class Fight : public test::BossFight {
   }
 
   // Also kills whatever it has summoned, or turns into.
-  bool killAll() {
-    const bool isEmpty = watchUntil([this] {
+  bool clearRoom() {
+    EXPECT_EQ(door_->count(Message::ZONE_CLEAR), 0);
+    return recordUntil([this] {
+      auto* blow = makeNode<zaldB2Node>();
+      blow->atk = 50;
       for (zaldNode* actor : tagged(gameNodeTag::ACTOR)) {
-        if (auto* enemy = dynamic_cast<Enemy*>(actor); enemy && enemy->isActiveB2Body()) hit(*enemy, 50);
+        if (auto* enemy = dynamic_cast<Enemy*>(actor); enemy && enemy->isActiveB2Body())
+          enemy->onDamage(blow);
       }
-      return zone().getEnemyCount() == 0;
+      return door_->count(Message::ZONE_CLEAR) > 0 && zone().getEnemyCount() == 0;
     });
-    return isEmpty && watchUntil([] { return zone().blackboard[Key::kZoneClear].getBoolValue(); }, 10);
   }
 
  private:
   static constexpr Rect kArena{{0, 0}, {640, 480}};
+
+  static int doorIdx() {
+    for (const auto& [idx, object] : common::objectInfoTable::all()) {
+      if (object->type == common::objectInfo::TYPE::kZoneClearDoor) return idx;
+    }
+    return 0;
+  }
 
   // Every so often the hero turns up elsewhere: beside the boss, or anywhere up to the walls.
   void dodge() {
@@ -93,7 +112,7 @@ class Fight : public test::BossFight {
 
     const float reach = wander_() % 2 ? 45 : 320;
     std::uniform_real_distribution<float> offset(-reach, reach);
-    const Vec2 spot = inRoom(*boss) + Vec2{offset(wander_), offset(wander_)};
+    const Vec2 spot = inRoom(monster()) + Vec2{offset(wander_), offset(wander_)};
     moveHeroTo({std::clamp(spot.x, kMargin, kArena.size.width - kMargin),
                 std::clamp(spot.y, kMargin, kArena.size.height - kMargin)});
   }
@@ -107,7 +126,8 @@ class Fight : public test::BossFight {
 
   zald::Difficulty difficulty_;
   std::mt19937 wander_;
-  float nextDodge_ = 2;
+  float nextDodge_ = 0;
+  test::MessageLog* door_ = nullptr;
 };
 
 void PrintTo(const Boss& boss, std::ostream* out) { *out << boss.name; }
@@ -120,18 +140,17 @@ TEST_P(EveryBoss, WakesUsesEveryAttackRagesDiesAndClearsItsRoom) {
     for (const unsigned seed : {1, 2, 3}) {
       SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << ", seed " << seed);
       Fight fight(kind, difficulty, seed);
-      Enemy& boss = *fight.boss;
 
       // The first blow ends a greeting, and leaves a boss just short of its rage.
-      fight.watch(2);
-      fight.hit(boss, kind.rageShare > 0 ? boss.maxHp * (1 - kind.rageShare) - 2 : 1);
+      fight.run(2);
+      fight.hit(kind.rageShare > 0 ? fight.enemy().maxHp * (1 - kind.rageShare) - 2 : 1);
       fight.expectToSee(kind.calm, kind.rage.animations);
       if (kind.rageShare > 0) {
-        fight.hit(boss, 3);
+        fight.hit(4);
         fight.expectToSee(kind.rage);
       }
 
-      ASSERT_TRUE(fight.killAll());
+      ASSERT_TRUE(fight.clearRoom());
       EXPECT_EQ(fight.log.lines, std::vector<std::string>{});
     }
   }

@@ -33,6 +33,8 @@ class MonsterArena : public PlayedGame {
  public:
   static constexpr Vec2 kHeroSpot{320, 240};
 
+  using PlayedGame::PlayedGame;
+
   // Starts a new run with the monster at this offset from the hero, and with whatever else the room holds.
   void meet(int monsterIdx, Vec2 offset, zald::Difficulty difficulty = zald::DIFFICULTY_NORMAL,
             Arena room = {});
