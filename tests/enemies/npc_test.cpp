@@ -91,7 +91,13 @@ TEST_F(LabChief, PlaysHisSceneAndBolts) {
 
   EXPECT_NEAR(secondsUntil([&] { return heroHeard.count(Message::SURPRISE_GESTURE) > 0; }), 4.95f, 0.15f);
   EXPECT_EQ(common::zaldSound::getLastBgmID(), Music::kBossBattle);
-  EXPECT_NEAR(secondsUntil([&] { return heroHeard.count(Message::RELEASE_PLAYER) > 0; }), 13.85f, 0.2f);
+  const auto hasAnIdea = [this] {
+    const Node* bulb = monster().getChildByTag(102);
+    return bulb && bulb->isVisible();
+  };
+  EXPECT_NEAR(secondsUntil(hasAnIdea), 2.45f, 0.1f);
+  EXPECT_NEAR(secondsUntil(std::not_fn(hasAnIdea)), 1.5f, kSlack);
+  EXPECT_NEAR(secondsUntil([&] { return heroHeard.count(Message::RELEASE_PLAYER) > 0; }), 9.9f, 0.2f);
   EXPECT_EQ(pictures(), 1 + 3 + 5);
   EXPECT_EQ(itemsOf(Type::KEY), 3);
   EXPECT_EQ(itemsOf(Type::WEAPON), 2);
