@@ -1,19 +1,14 @@
 // The dead eye and the evil eye.
 
-#include <gmock/gmock.h>
-
+#include "enemies/monster_test.h"
 #include "enemies/teleport.h"
-#include "player/bullets/bullet.h"
-#include "support/monster_arena.h"
 
 namespace {
 
 using namespace zald::ani;
+using namespace test::MonsterIdx;
 
-constexpr int kDeadEye = 1201;
-constexpr int kEvilEye = 1203;
-
-struct DeadEye : testing::Test, test::MonsterArena {
+struct DeadEye : test::MonsterTest {
   void wake(zald::Difficulty difficulty = zald::DIFFICULTY_NORMAL) {
     meet(kDeadEye, {110, 0}, difficulty);
     run(0.1f);
@@ -81,8 +76,8 @@ TEST_F(DeadEye, GetsItsShapeBackWhenAnAttackIsCutShort) {
   EXPECT_EQ(monster().getChildByTag(gameNodeTag::EFFECT), nullptr);
 }
 
-struct EvilEye : testing::Test, test::MonsterArena {
-  bool dashes() const { return monster().moveSpeed > monster().baseMoveSpeed; }
+struct EvilEye : test::MonsterTest {
+  bool dashes() const { return speedRate() > 1; }
 };
 
 TEST_F(EvilEye, FinishesItsDashBeforeItStrikesAHeroWhoHasComeNear) {
@@ -90,7 +85,7 @@ TEST_F(EvilEye, FinishesItsDashBeforeItStrikesAHeroWhoHasComeNear) {
   run(0.2f);
   moveHeroTo(kHeroSpot + Vec2{120, 0});
   ASSERT_TRUE(watchUntil([this] { return dashes(); }, 1));
-  EXPECT_FLOAT_EQ(monster().moveSpeed, monster().baseMoveSpeed * 10);
+  EXPECT_FLOAT_EQ(speedRate(), 10);
   EXPECT_FALSE(seen.projectiles.contains(Projectile::kLightning));
 
   ASSERT_TRUE(runUntil([] { return !shotsOf(Projectile::kLightning).empty(); }, 4));

@@ -1,19 +1,15 @@
 // The fly, the red fly and the flying bomb.
 
-#include <gmock/gmock.h>
-
-#include "player/bullets/bullet.h"
-#include "support/monster_arena.h"
+#include "enemies/monster_test.h"
 #include "tables/item_info.h"
 
 namespace {
 
-constexpr int kFly = 601;
-constexpr int kRedFly = 602;
-constexpr int kBomb = 603;
+using namespace test::MonsterIdx;
+
 constexpr Vec2 kOutOfSight{280, 200};
 
-struct Fliers : testing::Test, test::MonsterArena {};
+struct Fliers : test::MonsterTest {};
 
 TEST_F(Fliers, AHitShovesASleeperWithoutWakingIt) {
   meet(kFly, {220, 0});
@@ -34,16 +30,16 @@ TEST_F(Fliers, DashAndHoverByTurns) {
     float hoverRate, hoverMin, hoverMax, dashMin, dashMax;
   };
   for (const Case& c : {Case{kFly, 0.1f, 0.5f, 0.9f, 0.3f, 0.6f}, Case{kRedFly, 0.2f, 0.5f, 0.7f, 0.3f, 0.4f},
-                        Case{kBomb, 0.1f, 0.3f, 0.3f, 0.6f, 0.6f}}) {
+                        Case{kFlyBomb, 0.1f, 0.3f, 0.3f, 0.6f, 0.6f}}) {
     SCOPED_TRACE(c.monster);
     meet(c.monster, kOutOfSight);
-    const auto hovers = [this] { return monster().moveSpeed < monster().baseMoveSpeed; };
+    const auto hovers = [this] { return speedRate() < 1; };
     const auto between = [](float min, float max) {
       return testing::AllOf(testing::Ge(min - test::kTick), testing::Le(max + 2 * test::kTick));
     };
     ASSERT_TRUE(runUntil(hovers));
     for (int turn = 0; turn < 4; ++turn) {
-      EXPECT_FLOAT_EQ(monster().moveSpeed, monster().baseMoveSpeed * c.hoverRate);
+      EXPECT_FLOAT_EQ(speedRate(), c.hoverRate);
       EXPECT_THAT(secondsUntil(std::not_fn(hovers)), between(c.hoverMin, c.hoverMax));
       EXPECT_THAT(secondsUntil(hovers), between(c.dashMin, c.dashMax));
     }
@@ -86,7 +82,7 @@ TEST_F(Fliers, TheRedFlyBurstsIntoFourDiagonalShots) {
 
 struct FlyingBomb : Fliers {
   FlyingBomb() {
-    meet(kBomb, kOutOfSight);
+    meet(kFlyBomb, kOutOfSight);
     enemy().itemIdxs = {common::ItemIdx::kHeart};
   }
 
@@ -124,6 +120,15 @@ TEST_F(FlyingBomb, AKillingBlowSetsItOffWithoutLoot) {
   hit(1000);
   EXPECT_LT(secondsUntilGone(), 0.1f);
   expectBlast(Projectile::kSmallExplosion, 0);
+}
+
+TEST_F(FlyingBomb, CountsTheRoomDownOnceWhenAnOrdinaryDeathMeetsTheExplosion) {
+  record(kFlyBomb).data = {};
+  for (int hits = 0; hits < 3; ++hits) hit(1);
+  tick();
+  hit(1000);
+  tick();
+  expectBlast(Projectile::kSmallExplosion, 1);
 }
 
 TEST_F(FlyingBomb, IsWholeAgainWhenTheHeroReturns) {

@@ -1,23 +1,13 @@
 // The cube golem, the crystal golem and the hand.
 
-#include <gmock/gmock.h>
-
-#include "player/bullets/bullet.h"
-#include "support/monster_arena.h"
+#include "enemies/monster_test.h"
 
 namespace {
 
 using namespace zald::ani;
+using namespace test::MonsterIdx;
 
-constexpr int kCrystalGolem = 300;
-constexpr int kCubeGolem = 303;
-constexpr int kHand = 501;
-
-struct Walkers : testing::Test, test::MonsterArena {
-  float secondsUntilItPlays(eIdx id) {
-    return secondsUntil([&] { return monster().isRunAni(id); });
-  }
-  float speedRate() const { return monster().moveSpeed / monster().baseMoveSpeed; }
+struct Walkers : test::MonsterTest {
   bool isCharging() const { return monster().getChildByTag(gameNodeTag::EFFECT) != nullptr; }
 };
 
@@ -26,7 +16,7 @@ TEST_F(Walkers, TheCubeGolemAimsAtTheEndOfItsWindUpAndThenRests) {
        {std::pair{zald::DIFFICULTY_EASY, 3.f}, std::pair{zald::DIFFICULTY_NORMAL, 2.f}}) {
     meet(kCubeGolem, {160, 0}, difficulty);
     ASSERT_LT(secondsUntilItPlays(kAttackReady), 3);
-    moveHeroTo(inRoom(monster()) + Vec2{0, 100});
+    putHeroAt({0, 100});
     EXPECT_NEAR(secondsUntilItPlays(kAttack), 1, 0.05f);
 
     run(0.2f);
