@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "level/room_map.h"
-#include "platform/label.h"
 #include "player/items/item.h"
 #include "save/user_stats.h"
 #include "support/played_game.h"
 #include "tables/item_info.h"
+#include "tables/object_info.h"
 
 using test::guidePoint;
 using test::placed;
@@ -64,6 +64,23 @@ TEST_F(Zones, ObjectsThatCannotBeMadeAreLeftOut) {
   enterArena(room);
   EXPECT_EQ(zone().getPlayLayer()->getChildren().size(), 2u) << "the walls and the hero";
   EXPECT_THAT(zone().getBottomLayer()->getChildren(), ElementsAre());
+}
+
+TEST_F(Zones, FurnitureGoesOnTheLayerAndAtTheDepthOfItsKind) {
+  using enum common::objectInfo::TYPE;
+  const auto expectPlaced = [&](common::objectInfo::TYPE type, Node* (Zone::*layer)() const, bool isFlat) {
+    const auto& records = common::objectInfoTable::all();
+    const auto record = std::ranges::find(records, type, [](const auto& row) { return row.second->type; });
+    ASSERT_NE(record, records.end());
+    enterArena({.objects = {placed(PlacedType::kObject, record->first, {80, 80}, {{"alias", "it"}})}});
+    const Node* object = (zone().*layer)()->getChildByName("it");
+    ASSERT_TRUE(object) << record->first;
+    EXPECT_EQ(object->getZOrder() == 0, isFlat) << record->first;
+  };
+  expectPlaced(kDamageArea, &Zone::getBottomLayer, false);
+  expectPlaced(kSendEventTrigger, &Zone::getBottomLayer, true);
+  expectPlaced(kKeyDoor, &Zone::getPlayLayer, true);
+  expectPlaced(kStaticBlock, &Zone::getPlayLayer, false);
 }
 
 TEST_F(Zones, AnUpgradeIsOnOfferUntilItIsSoldOut) {
