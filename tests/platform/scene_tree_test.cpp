@@ -191,7 +191,7 @@ struct Animating : SceneTree {
   int frame() const { return static_cast<int>(sprite->getTextureRect().origin.x); }
 
   std::shared_ptr<FrameAnimation> animation = std::make_shared<FrameAnimation>(FrameAnimation{.duration = 1});
-  Sprite* sprite;
+  RefPtr<Sprite> sprite;
 };
 
 TEST_F(Animating, ALoopCarriesItsRemainderAndSurvivesHavingNoLength) {
