@@ -4,7 +4,11 @@
 #include "bosses/hannibal/hannibal.h"
 #include "bosses/hannibal/hannibal2.h"
 #include "bosses/hannibal/hannibal_king.h"
+#include "bosses/hungry_eyes/body.h"
+#include "bosses/hungry_eyes/head.h"
 #include "bosses/mother_golem.h"
+#include "bosses/star_of_agly/king.h"
+#include "bosses/star_of_agly/small_stars.h"
 #include "enemies/behaviour_id.h"
 #include "enemies/crystal_golem.h"
 #include "enemies/cube_golem.h"
@@ -69,6 +73,13 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kDeadEyeAttack: return Actor::deadEye::create(owner);
     case kEvilEyeMove: return Actor::evilEye::createMoveEngine(owner);
     case kEvilEyeAttack: return Actor::evilEye::createAttackEngine(owner);
+    case kHungryEyes: return Actor::hungryEyes::create(owner);
+    case kHungryEyesBody: return Actor::hungryEyesBody::create(owner);
+    case kStarOfAglyKingMove: return Actor::starOfAglyKing::create_Move(owner);
+    case kStarOfAglyKingMove2: return Actor::starOfAglyKing::create_Move2(owner);
+    case kStarOfAglyKingBattle: return Actor::starOfAglyKing::create_Battle(owner);
+    case kStarOfAglyBattle: return Actor::starOfAgly::create_Battle(owner);
+    case kStarOfAgly2Battle: return Actor::starOfAgly2::create_Battle(owner);
     case kDamagedKnockback: return Actor::damagedKnockback::create(owner);
     default: return nullptr;
   }
