@@ -43,6 +43,7 @@ const Kind kKinds[] = {
     {.name = "RedFly", .behaviour = kFlyRed, .travels = 80, .distance = 150},
     {.name = "FlyingBomb", .behaviour = kFlyBomb, .travels = 80, .distance = 150},
     {.name = "Hand", .behaviour = kHandOfUnder, .plays = {kMove, kAttackReady, kAttack, kAttackEnd}, .travels = 50},
+    {.name = "SmallStar", .behaviour = kStarOfAglyKingMove2, .travels = 80},
     {.name = "Guard", .behaviour = kGuard, .plays = {kWakeup, kAttack}, .fires = {Projectile::kGuardBlades}, .travels = 30},
     {.name = "BlindSlime", .behaviour = kSlimeBlind, .plays = {kIdle}, .travels = 40},
     {.name = "ChargingSlime", .behaviour = kSlimeRush, .plays = {kMoveReady, kMove, kMoveEnd}, .travels = 40},
