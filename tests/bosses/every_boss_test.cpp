@@ -45,6 +45,16 @@ const Boss kBosses[] = {
      .rage = {{kWakeup2, kSkill4, kSkill4End, kSkill6, kSkill6End},
               {kFirePillar, kSlowFang, kSlowComet, kSlowSaw},
               {kFirePillar, kFastFang, kFastComet, kFastSaw}}},
+    {.name = "hungryEyes",
+     .monsterIdx = BehaviourId::kHungryEyes,
+     .calm = {{kAttackReady, kAttackEnd}, {kSlowShot}, {kFastShot}},
+     .rageShare = 0.4f,
+     .rage = {{kIdle2, kAttack2Ready, kAttack2End}, {kSlowShot}, {kFastShot}}},
+    {.name = "starKing",
+     .monsterIdx = BehaviourId::kStarOfAglyKingMove,
+     .calm = {{}, {kStarSeed}, {kStarSeed}},
+     .rageShare = 0.3f,
+     .rage = {{}, {kStarSeed, kLob}, {kStarSeed, kLob}}},
 };
 
 class Fight : public test::BossFight {
@@ -151,6 +161,9 @@ TEST_P(EveryBoss, WakesUsesEveryAttackRagesDiesAndClearsItsRoom) {
       }
 
       ASSERT_TRUE(fight.clearRoom());
+      // The segmented boss logs its choices.
+      for (const char* line : {"trace pc", "fire - case 1", "fire - case 2"})
+        std::erase(fight.log.lines, line);
       EXPECT_EQ(fight.log.lines, std::vector<std::string>{});
     }
   }
