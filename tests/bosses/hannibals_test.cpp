@@ -2,6 +2,7 @@
 
 #include "bosses/boss_fight.h"
 #include "enemies/behaviour_id.h"
+#include "framework/effect.h"
 
 namespace {
 
@@ -27,9 +28,24 @@ struct Hannibals : testing::Test, test::BossFight {
 
 TEST_F(Hannibals, AHitFromAfarWakesOnlyTheKing) {
   for (const int boss : {kBishop, kKnight, kKing}) {
-    meet(boss, {280, 0});
+    meet(boss, {290, 180});
     hit(1);
     EXPECT_EQ(watchUntil([this] { return !monster().isRunAni(kIdle); }, 8), boss == kKing) << boss;
+  }
+}
+
+TEST_F(Hannibals, TheIndicatorsAndTheBubbleHaveTheirAnimationsAndDoNotEndThemselves) {
+  const std::pair<EffectId, std::vector<eIdx>> kSignals[] = {
+      {EffectId::kHannibalIndicator, {kSleep, kSkill1Ready, kSkill1, kSkill2Ready, kSkill2}},
+      {EffectId::kHannibalKingIndicator,
+       {kSleep, kSkill1Ready, kSkill1, kSkill2Ready, kSkill2, kSkill3Ready, kSkill3}},
+      {EffectId::kHannibalKingGreeting, {kSleep, kIdle, kIdle2}},
+  };
+  for (const auto& [id, animations] : kSignals) {
+    const zald::Effect* effect = zald::Effect::create({}, id);
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->hasEngines());
+    for (const eIdx animation : animations) EXPECT_TRUE(effect->hasAni(animation)) << animation;
   }
 }
 
