@@ -6,6 +6,8 @@
 #include "bosses/hannibal/hannibal_king.h"
 #include "bosses/hungry_eyes/body.h"
 #include "bosses/hungry_eyes/head.h"
+#include "bosses/meditator/meditator.h"
+#include "bosses/meditator/meditator_ex.h"
 #include "bosses/mother_golem.h"
 #include "bosses/star_of_agly/king.h"
 #include "bosses/star_of_agly/small_stars.h"
@@ -62,6 +64,8 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kSpider: return Actor::spider::create(owner);
     case kSilentWalker: return Actor::silentWalker::create(owner);
     case kMotherGolem: return Actor::motherGolem::create(owner);
+    case kMeditator: return Actor::meditator::create(owner);
+    case kMeditatorEx: return Actor::meditatorEx::create(owner);
     case kCrystalGolemMove: return crystalGolem::createMoveEngine(owner);
     case kCrystalGolemAttack: return crystalGolem::createAttackEngine(owner);
     case kCubeGolem: return Actor::cubeGolem::create(owner);

@@ -23,6 +23,8 @@ struct Boss {
   // The share of its hit points at which it rages, if it does. The calm phase shows no animation of the rage.
   float rageShare = 0;
   Repertoire rage;
+  // Its own bombs can hurt it, so it is kept whole while it is watched.
+  bool bombsItself = false;
 };
 
 const Boss kBosses[] = {
@@ -55,12 +57,29 @@ const Boss kBosses[] = {
      .calm = {{}, {kStarSeed}, {kStarSeed}},
      .rageShare = 0.3f,
      .rage = {{}, {kStarSeed, kLob}, {kStarSeed, kLob}}},
+    {.name = "meditator",
+     .monsterIdx = BehaviourId::kMeditator,
+     .calm = {{kWakeup, kMove, kSkill1Idle, kSkill1, kSkill1End, kSkill2End, kSkill3End},
+              {kSlowShot, kLob, kVoidSpikes},
+              {kFastShot, kLob, kVoidSpikes}},
+     .bombsItself = true},
+    {.name = "meditatorEx",
+     .monsterIdx = BehaviourId::kMeditatorEx,
+     .calm = {{kIdle, kSkill1End, kSkill2, kSkill2End, kSkill3Idle, kSkill3, kSkill3End, kSkill4End},
+              {kHighLob, kSlowBolt, kVoidSpikes, kSlowShot, kSlowWisp},
+              {kHighLob, kFastBolt, kVoidSpikes, kFastShot, kFastWisp}},
+     .rageShare = 0.4f,
+     .rage = {{kWakeup2, kIdle2, kSkill5End, kSkill6, kSkill6End, kSkill7Idle, kSkill7, kSkill7End,
+               kSkill8End},
+              {kHighLob, kSlowBolt, kVoidSpikes, kSlowShot, kSlowWisp},
+              {kHighLob, kFastBolt, kVoidSpikes, kFastShot, kFastWisp}},
+     .bombsItself = true},
 };
 
 class Fight : public test::BossFight {
  public:
   Fight(const Boss& kind, zald::Difficulty difficulty, unsigned seed)
-      : BossFight({.seed = seed}), difficulty_(difficulty), wander_(seed) {
+      : BossFight({.seed = seed}), bombsItself_(kind.bombsItself), difficulty_(difficulty), wander_(seed) {
     // The door stands aside, and is only there to be told that the room is clear.
     meet(kind.monsterIdx, {0, 100}, difficulty,
          {.objects = {test::placed(PlacedType::kObject, doorIdx(), {-64, -64})}});
@@ -74,10 +93,12 @@ class Fight : public test::BossFight {
         difficulty_ == zald::DIFFICULTY_EASY ? repertoire.shotsOnEasy : repertoire.shotsOnNormal;
     const auto isPlaying = [this](eIdx id) { return monster().isRunAni(id); };
 
+    const float hp = enemy().hp;
     fired.clear();
     recordUntil(
         [&] {
           dodge();
+          if (bombsItself_) enemy().hp = enemy().maxHp;
           EXPECT_TRUE(std::ranges::none_of(neverSeen, isPlaying));
           std::erase_if(animations, isPlaying);
           for (const Fired& shot : std::exchange(fired, {})) std::erase(shots, shot.projectile);
@@ -85,6 +106,7 @@ class Fight : public test::BossFight {
           return (animations.empty() && shots.empty()) || testing::Test::HasFailure();
         },
         kPatience);
+    if (bombsItself_) enemy().hp = hp;
     EXPECT_EQ(animations, std::vector<eIdx>{}) << "never played";
     EXPECT_EQ(shots, std::vector<int>{}) << "never fired";
   }
@@ -134,6 +156,7 @@ class Fight : public test::BossFight {
     }
   }
 
+  bool bombsItself_;
   zald::Difficulty difficulty_;
   std::mt19937 wander_;
   float nextDodge_ = 0;
