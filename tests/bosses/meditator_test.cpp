@@ -52,6 +52,47 @@ TEST_F(Meditator, SaysFiveLinesBeforeHeWakesUnlessHeIsHit) {
   EXPECT_LT(secondsUntil(isWaking), 0.1f);
 }
 
+TEST_F(Meditator, TheDistanceDecidesWhatIsChosenAndNothingIsChosenTwiceRunning) {
+  struct Case {
+    int monsterIdx;
+    float shareOfRange;
+    std::set<eIdx> choices;
+  };
+  const Case cases[] = {
+      {kMeditator, 0.25f, {kSkill1Ready, kSkill3Ready}},
+      {kMeditator, 0.6f, {kSkill1Ready, kSkill2, kSkill3Ready}},
+      {kMeditator, 0.9f, {kMove, kSkill2}},
+      {kMeditatorEx, 0.7f, {kSkill2Ready, kSkill3Ready, kSkill4Ready}},
+      {kMeditatorEx, 0.9f, {kSkill1Ready, kSkill2Ready}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.monsterIdx << " at " << each.shareOfRange);
+    meet(each.monsterIdx, {0, 100});
+    const auto holdPlaces = [&] {
+      enemy().hp = enemy().maxHp;
+      monster().setB2Position(inWorld(kHeroSpot));
+      moveHeroTo(kHeroSpot + Vec2{each.shareOfRange * monster().stat->distanceForAttack, 0});
+    };
+    const auto opening = [&] {
+      for (const eIdx id : {kMove, kSkill1Ready, kSkill2Ready, kSkill3Ready, kSkill4Ready, kSkill2}) {
+        if (monster().isRunAni(id)) return id;
+      }
+      return kNone;
+    };
+
+    std::vector<eIdx> chosen;
+    while (chosen.size() < 12) {
+      ASSERT_TRUE(runUntil([&] { return holdPlaces(), opening() != kNone; }, 20));
+      chosen.push_back(opening());
+      // Only a hit ends a chase that gets nowhere.
+      if (chosen.back() == kMove) hit(1);
+      ASSERT_TRUE(runUntil([&] { return holdPlaces(), monster().isRunAni(kIdle); }, 20));
+    }
+    EXPECT_EQ(std::set(chosen.begin(), chosen.end()), each.choices);
+    EXPECT_EQ(std::ranges::adjacent_find(chosen), chosen.end());
+  }
+}
+
 TEST_F(Meditator, TheFanWidensFromSideToSideThroughAllItsVolleys) {
   meet(kMeditator, {0, 100}, zald::DIFFICULTY_EASY);
   hit(1);
