@@ -34,8 +34,12 @@ TEST_F(Stars, TheKingRagesBelowThirtyPercentAndMindsTheRoomsLimit) {
   alert();
   EXPECT_FALSE(runUntil(throwsSeeds, 5));
   EXPECT_EQ(monster().moveSpeed, monster().baseMoveSpeed);
+  const auto& parts = monster().getView()->getChildren();
+  ASSERT_EQ(parts.size(), 2u) << "his points and his face must not end by themselves";
 
   hit(1);
+  tick(2);
+  for (Node* part : parts) EXPECT_TRUE(zald::animationOf(part)->isRunAni(zald::ani::kIdle2));
   EXPECT_TRUE(runUntil(throwsSeeds, 1.5f));
   EXPECT_EQ(monster().moveSpeed, monster().baseMoveSpeed * 3);
   ASSERT_TRUE(runUntil([] { return zone().getEnemyCount() >= 14; }));

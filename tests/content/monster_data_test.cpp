@@ -171,6 +171,17 @@ TEST_F(MonsterData, WhatScoresCanBeShownInTheResult) {
   });
 }
 
+// Their feeler is as long as the way to a corner, and has to reach a wall that they meet on a diagonal.
+TEST_F(MonsterData, BouncersHaveSquareBodies) {
+  forEachMonster([](const monsterInfo& monster) {
+    if (!lists(monster, kHungryEyes) && !lists(monster, kStarOfAglyKingMove) &&
+        !lists(monster, kStarOfAglyKingMove2))
+      return;
+    EXPECT_EQ(monster.bodyShape, common::eBodyShapeType::kBox);
+    EXPECT_EQ(monster.bodyRect.size.width, monster.bodyRect.size.height);
+  });
+}
+
 TEST_F(MonsterData, TheLobIsThrownInAnArc) {
   constexpr int kArcRecipe = 40101;
   EXPECT_THAT(common::projectileInfoTable::get(Projectile::kLob)->behaviourIds,
