@@ -117,7 +117,9 @@ class gameCamera::followTargetState : public FSM::PackageOf<gameCamera> {
 
   void update(float dt) override {
     gameCamera& camera = owner();
-    if (camera.target_) camera.restPosition_ = camera.calculateCameraPosition_withFollowNode(camera.target_);
+    // A target that has been killed leaves the view where it is.
+    if (camera.target_ && camera.target_->getParent())
+      camera.restPosition_ = camera.calculateCameraPosition_withFollowNode(camera.target_);
     Package::update(dt);
   }
 };

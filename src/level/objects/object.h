@@ -7,7 +7,13 @@
 
 // The object records that the code asks for by number.
 namespace ObjectIdx {
-enum : int { kIronChest = 1001, kGoldChest = 1002, kWoodChest = 1003, kScreenBlink = 4001 };
+enum : int {
+  kIronChest = 1001,
+  kGoldChest = 1002,
+  kWoodChest = 1003,
+  kScreenBlink = 4001,
+  kBridgeGap = 5001
+};
 }
 
 namespace zald {

@@ -18,9 +18,13 @@ int faded(float elapsed, float seconds) { return std::min(static_cast<int>(elaps
 
 }  // namespace
 
-void resumeAllEnemyState::update(float) {
+void resumeEnemies() {
   PlayLayer::send({gameNodeTag::ACTOR, gameNodeTag::SPAWNER}, Message::RESUME);
   if (Region* region = Region::running()) region->physicsRunning = true;
+}
+
+void resumeAllEnemyState::update(float) {
+  resumeEnemies();
   onTransition();
 }
 

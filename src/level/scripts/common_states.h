@@ -7,6 +7,9 @@
 namespace AI::ZoneAI_CommonPackage {
 
 // Unfreezes the room but for the hero.
+void resumeEnemies();
+
+// The same as a state.
 class resumeAllEnemyState : public FSM::State {
  public:
   void update(float dt) override;

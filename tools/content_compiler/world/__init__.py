@@ -50,7 +50,7 @@ def _write_region(world, region, assets_dir):
             tiled.write_zone(zone, objects[zone], assets_dir / path)
             listed[difficulty].append({
                 "x": zone.coordinates[0], "y": zone.coordinates[1], "map": path, "data": data,
-                "ai": zone.options.get("ai", 0), "bgm": zone.options.get("bgm", 0),
+                "ai": zone.script(difficulty), "bgm": zone.options.get("bgm", 0),
                 "bgcolor": zone.options.get("bgcolor", world.tile_set(zone).background)})
     for difficulty, path in region.files().items():
         document = region.header(difficulty) | {"regions": listed[difficulty]}

@@ -26,7 +26,7 @@ ARRIVAL_DISTANCE = 45  # How far from a gate the game sets the hero down, in poi
 SAFE_DISTANCE = 56
 _PLACING = ("at", "dx", "dy", "on")
 INHERITED_OPTIONS = {"tiles": str, "doors": str, "bgcolor": list}
-_OPTIONS = INHERITED_OPTIONS | {"ai": int, "bgm": int, "drift": list, "islands": bool}
+_OPTIONS = INHERITED_OPTIONS | {"ai": int, "easyAi": int, "bgm": int, "drift": list, "islands": bool}
 
 
 class Spot(NamedTuple):
@@ -114,6 +114,10 @@ class Zone:
             if spot.entry.kind == "decor" and "solid" in spot.entry.flags and terrain.is_floor(*spot.cell):
                 cells[spot.cell[::-1]] = "%"
         return terrain
+
+    def script(self, difficulty):
+        script = self.options.get("ai", 0)
+        return self.options.get("easyAi", script) if difficulty == "easy" else script
 
     def open_side(self, side):
         if side not in self.terrain.doorways:
