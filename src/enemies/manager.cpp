@@ -9,6 +9,8 @@
 #include "bosses/meditator/meditator.h"
 #include "bosses/meditator/meditator_ex.h"
 #include "bosses/mother_golem.h"
+#include "bosses/slime_kings/bat_king.h"
+#include "bosses/slime_kings/black_king.h"
 #include "bosses/star_of_agly/king.h"
 #include "bosses/star_of_agly/small_stars.h"
 #include "enemies/behaviour_id.h"
@@ -66,6 +68,8 @@ FSM::EnginePtr Manager::create(Enemy& owner, int id) {
     case kMotherGolem: return Actor::motherGolem::create(owner);
     case kMeditator: return Actor::meditator::create(owner);
     case kMeditatorEx: return Actor::meditatorEx::create(owner);
+    case kSlimeOfBlackKing: return Actor::slimeOfBlackKing::create(owner);
+    case kSlimeOfBatKing: return Actor::slimeOfBatKing::create(owner);
     case kCrystalGolemMove: return crystalGolem::createMoveEngine(owner);
     case kCrystalGolemAttack: return crystalGolem::createAttackEngine(owner);
     case kCubeGolem: return Actor::cubeGolem::create(owner);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies/keeps_shape.h"
 #include "enemies/monster_states.h"
 #include "framework/random.h"
 
@@ -17,20 +18,12 @@ constexpr Tuning kSpreadNormal{
     .projectileIdx = Projectile::kFastShot, .spreadAngle = 20, .cooldownTime = 1.5f};
 constexpr float kRecoilTime = 0.5f;
 
-// A turret acts by changing the scale of its view, and each state leaves that as it found it.
-class ShapeState : public SteppedPackage {
+// A turret acts by changing the scale of its view, and not that of its base.
+class ShapeState : public KeepsShape<SteppedPackage> {
  protected:
-  void setShape(Vec2 shape) const {
-    owner().setViewScaleX(shape.x);
-    owner().setViewScaleY(shape.y);
-  }
-
-  Vec2 base() const { return base_; }
-  Vec2 baseTimes(float x, float y) const { return {base_.x * x, base_.y * y}; }
-
   // Grows wider and flatter at these rates until it has the shape.
   Steps spreadTo(Vec2 goal, float widening, float flattening) {
-    for (Vec2 shape = base_; shape != goal;) {
+    for (Vec2 shape = restShape(); shape != goal;) {
       const float dt = co_await nextUpdate();
       shape = {std::min(shape.x + widening * dt, goal.x), std::max(shape.y - flattening * dt, goal.y)};
       setShape(shape);
@@ -39,27 +32,16 @@ class ShapeState : public SteppedPackage {
 
  private:
   bool startsOnEnter() const override { return true; }
-
-  void onEnter() override {
-    base_ = {owner().getViewScaleX(), owner().getViewScaleY()};
-    SteppedPackage::onEnter();
-  }
-
-  void onExit() override {
-    SteppedPackage::onExit();
-    setShape(base_);
-  }
-
-  Vec2 base_;
+  Node& shaped() const override { return *owner().getView(); }
 };
 
 // Breathes.
 class idleState : public ShapeState {
   Steps steps() override {
     for (;;) {
-      co_await spreadTo(baseTimes(1.15f, 0.9f), 0.3f, 0.4f);
+      co_await spreadTo(restShapeTimes(1.15f, 0.9f), 0.3f, 0.4f);
       co_await nextUpdate();
-      setShape(base() + Vec2{-0.1f, 0.1f});
+      setShape(restShape() + Vec2{-0.1f, 0.1f});
     }
   }
 };
@@ -73,7 +55,7 @@ class checkDistanceToAttackTargetState : public MonsterPackage {
 
 class fireReadyState : public ShapeState {
   Steps steps() override {
-    co_await spreadTo(baseTimes(1.3f, 0.9f), 0.2f, 0.06f);
+    co_await spreadTo(restShapeTimes(1.3f, 0.9f), 0.2f, 0.06f);
     co_await moreThan(0.2f);
   }
 };
@@ -84,7 +66,7 @@ class fireState : public ShapeState {
 
  private:
   Steps steps() override {
-    setShape(baseTimes(0.8f, 1.15f));
+    setShape(restShapeTimes(0.8f, 1.15f));
     if (!target()) co_return;
 
     shoot(0);
@@ -114,7 +96,7 @@ class DamagedState : public ShapeState {
 
   Steps steps() override {
     for (shrink_ = kShrinkPerHit; shrink_ > 0;) {
-      setShape(base() * (1 - shrink_));
+      setShape(restShape() * (1 - shrink_));
       const float dt = co_await nextUpdate();
       shrink_ -= kRecoveryRate * dt;
     }

@@ -3,6 +3,7 @@
 // The blackboard keys, in alphabetical order.
 namespace Key {
 
+inline constexpr char kAlreadyDamaged[] = "alreadyDamaged";
 inline constexpr char kAlreadyOpen[] = "alreadyOpen";
 inline constexpr char kArg[] = "arg";
 inline constexpr char kAttackTarget[] = "attackTarget";

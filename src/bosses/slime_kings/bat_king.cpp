@@ -1,0 +1,357 @@
+#include "bosses/slime_kings/bat_king.h"
+
+#include <algorithm>
+
+#include "bosses/slime_kings/bat_king_jump.h"
+#include "bosses/slime_kings/shared_states.h"
+#include "enemies/teleport.h"
+#include "framework/random.h"
+#include "level/zone.h"
+
+namespace AI::Actor {
+namespace {
+
+using namespace SlimeKing;
+using BatKing::NormalAttackPhase;
+using common::ZaldMath;
+using Tuning = slimeOfBatKing::Tuning;
+
+constexpr Tuning kEasy{
+    .projectileIdx = Projectile::kSlowShot,
+    .calm = {.idleTime = 2,
+             .landingRestTime = 3,
+             .summonEnemyLimit = 3,
+             .ring = {.bullets = 10, .repeat = 2},
+             .spread = {.bullets = 5, .repeat = 3, .degrees = 60}},
+    .rage = {.idleTime = 2,
+             .landingRestTime = 1,
+             .summonEnemyLimit = 7,
+             .ring = {.bullets = 14, .repeat = 2},
+             .spread = {.bullets = 7, .repeat = 2, .degrees = 90}},
+    .rageSpreadB = {.bullets = 8, .repeat = 2, .degrees = 80},
+    .rageSpreadC = {.bullets = 5, .repeat = 2, .degrees = 5},
+};
+constexpr Tuning kNormal{
+    .projectileIdx = Projectile::kFastShot,
+    .calm = {.idleTime = 1,
+             .landingRestTime = 2,
+             .summonEnemyLimit = 7,
+             .ring = {.bullets = 14, .repeat = 3},
+             .spread = {.bullets = 7, .repeat = 3, .degrees = 60}},
+    .rage = {.idleTime = 1,
+             .landingRestTime = 0.6f,
+             .summonEnemyLimit = 13,
+             .ring = {.bullets = 18, .repeat = 2},
+             .spread = {.bullets = 11, .repeat = 2, .degrees = 90}},
+    .rageSpreadB = {.bullets = 10, .repeat = 3, .degrees = 60},
+    .rageSpreadC = {.bullets = 7, .repeat = 2, .degrees = 5},
+};
+
+constexpr float kRageShare = 0.35f;
+constexpr Vec2 kMouth{0, 25};
+constexpr float kMuzzleDistance = 30;
+constexpr Vec2 kUp{0, 1};
+
+class AngryGestureState : public MonsterPackage {
+  void onEnter() override {
+    owner().runAniOnce(ani::kIdle);
+    exclaim(owner(), EffectId::kAngerBubble, {0, 72});
+    Package::onEnter();
+  }
+};
+
+// Leaves the way of the pattern that it draws, which is never the last one again.
+class PatternSelectPhase : public MonsterPackage {
+ public:
+  explicit PatternSelectPhase(int summonEnemyLimit) : summonEnemyLimit_(summonEnemyLimit) {}
+
+ private:
+  enum Pattern { kRings, kSpreads, kSummon };
+
+  void onEnter() override {
+    const int roll = ZaldMath::getRandom_Int(1, 9);
+    if (roll <= 3) {
+      chooser_.takeUnlessRepeated(kRings, kSpreads, kSummon);
+    } else if (roll <= 6) {
+      chooser_.takeUnlessRepeated(kSpreads, kRings, kSummon);
+    } else if (chooser_.last() != kSummon && hasRoomForMore()) {
+      chooser_.take(kSummon);
+    } else {
+      chooser_.take(ZaldMath::getRandom_Bool() ? kRings : kSpreads);
+    }
+  }
+
+  void update(float) override { onTransition(chooser_.last()); }
+
+  bool hasRoomForMore() const {
+    return Play::getPlayZone() && Play::getPlayZone()->getEnemyCount() <= summonEnemyLimit_;
+  }
+
+  int summonEnemyLimit_;
+  AttackChooser chooser_;
+};
+
+// He ducks and then springs up tall, and stays so until the volley is over.
+class FireBulletReadyState : public TimedBossAction {
+ public:
+  explicit FireBulletReadyState(ani::eIdx pose) : pose_(pose) {}
+
+ private:
+  static constexpr float kDuckTime = 0.25f;
+
+  Steps steps() override {
+    const Vec2 rest{owner().getScaleX(), owner().getScaleY()};
+    owner().runAniOnce(pose_);
+    for (float clock = 0; clock < kDuckTime;) {
+      clock += co_await nextUpdate();
+      const float progress = std::min(clock / kDuckTime, 1.f);
+      owner().setScale(rest.x * (1 + 0.09f * progress), rest.y * (1 - 0.1f * progress));
+    }
+    co_await nextUpdate();
+    owner().setScale(rest.x * 0.8f, rest.y * 1.4f);
+  }
+
+  ani::eIdx pose_;
+};
+
+// Each sweep turns the other way, and starts about opposite the last.
+class fireBulletLikeCircleShapeState : public TimedBossAction {
+ public:
+  fireBulletLikeCircleShapeState(int projectile, int bullets) : projectile_(projectile), bullets_(bullets) {}
+
+ private:
+  static constexpr float kInterval = 0.05f;
+
+  Steps steps() override {
+    isClockwise_ = !isClockwise_;
+    startRadians_ = startRadians_ < 360 ? startRadians_ + 3 : 0;
+    for (int shot = 0; shot < bullets_; ++shot) {
+      co_await moreThan(kInterval);
+      const float degrees = shot * ((isClockwise_ ? 360.f : -360.f) / bullets_);
+      const Vec2 offset = turned(kUp, -degrees).rotated(startRadians_) * kMuzzleDistance;
+      fire({.projectile = projectile_,
+            .position = owner().getPosition() + kMouth + offset,
+            .direction = offset,
+            .angle = degrees + startRadians_});
+      if (shot == 0) playFX(Sound::kEnemyFire2);
+    }
+    co_await moreThan(kInterval);
+  }
+
+  int projectile_;
+  int bullets_;
+  bool isClockwise_ = false;
+  float startRadians_ = 0;
+};
+
+class fireBulletLikeGatlingState : public ConvergingFan {
+ public:
+  using ConvergingFan::ConvergingFan;
+
+ private:
+  Vec2 origin() const override { return owner().getPosition() + kMouth; }
+};
+
+class SwellingAction : public ShapeAction {
+ protected:
+  // Grows for a while at so much a second, up to a limit, and holds that size until the time is over.
+  Steps swell(Vec2 rate, Vec2 limit, float growTime, float seconds) {
+    for (float clock = 0; clock <= seconds;) {
+      clock += co_await nextUpdate();
+      if (clock < growTime)
+        setShape(restShape() + Vec2{std::min(rate.x * clock, limit.x), std::min(rate.y * clock, limit.y)});
+    }
+    setShape(restShape());
+  }
+};
+
+// He swells, and throws two eggs.
+class SummonActionState : public SwellingAction {
+ public:
+  SummonActionState(ani::eIdx readyPose, ani::eIdx throwPose, bool throwsMirrored)
+      : readyPose_(readyPose), throwPose_(throwPose), throwsMirrored_(throwsMirrored) {}
+
+ private:
+  static constexpr Vec2 kSwellRate{0.06f, 0.12f};
+  static constexpr Vec2 kSwellLimit{0.05f, 0.11f};
+
+  Steps steps() override {
+    owner().runAniOnce(readyPose_);
+    co_await swell(kSwellRate, kSwellLimit, 1, 1.2f);
+    setMirrored(&owner(), throwsMirrored_);
+    owner().runAniOnce(throwPose_);
+
+    float clock = 0;
+    while (clock <= 0.1f) clock += co_await nextUpdate();
+    throwEgg();
+    throwEgg();
+    playFX(Sound::kEnemyFire1);
+    co_await moreThan(0.7f - clock);
+    co_await nextUpdate();
+  }
+
+  // The angle counts as radians, so an egg may fly any way.
+  void throwEgg() const {
+    if (const std::optional<Vec2> from = freeSpotNear(owner().getBodyAreaCenter(), MoveType::kGround))
+      throwSummon(Projectile::kSlimeEgg, *from, kUp.rotated(common::FreshRandom().nextFloat(45, 315)));
+  }
+
+  ani::eIdx readyPose_;
+  ani::eIdx throwPose_;
+  bool throwsMirrored_;
+};
+
+// He thrashes from side to side, and puffs himself up.
+class RageGestureState : public SwellingAction {
+  static constexpr int kThrashes = 5;
+  static constexpr Vec2 kSwellRate{0.07f, 0.13f};
+  static constexpr Vec2 kSwellLimit{0.06f, 0.12f};
+
+  Steps steps() override {
+    brood();
+    co_await atLeast(0.7f);
+    for (int thrash = 0; thrash < kThrashes; ++thrash) {
+      co_await atLeast(0.1f);
+      owner().runAniOnce(ani::kSkill2);
+      owner().setScaleX(-owner().getScaleX());
+    }
+    co_await atLeast(0.5f);
+    co_await nextUpdate();
+    brood();
+    co_await swell(kSwellRate, kSwellLimit, 1.2f, 2);
+    co_await nextUpdate();
+  }
+
+  void brood() const {
+    owner().runAniOnce(ani::kSkill2Ready);
+    setMirrored(&owner(), false);
+  }
+};
+
+// Runs two states in turn, and then gives the king his shape back.
+FSM::State* oneThenOther(FSM::State* first, FSM::State* second) {
+  auto* both = new KeepsShape<SequencePhase>;
+  both->addState(first, true);
+  both->addState(second)->addNormalTransition(FSM::kLeave);
+  first->addNormalTransition(second->index());
+  return both;
+}
+
+// Makes the volleys of one phase.
+struct Volleys {
+  FSM::State* rings(const slimeOfBatKing::Ring& ring) const {
+    return repeated(new fireBulletLikeCircleShapeState(projectile, ring.bullets), ring.repeat);
+  }
+
+  FSM::State* spreads(const slimeOfBatKing::Spread& spread) const {
+    return repeated(
+        new fireBulletLikeGatlingState({projectile, spread.bullets, spread.degrees, kMuzzleDistance}),
+        spread.repeat);
+  }
+
+  FSM::State* repeated(FSM::Package* shots, int times) const {
+    enum Child { kVolley, kCounter };
+
+    auto* series = new SequencePhase;
+    auto* volley =
+        series->addState(oneThenOther(braking(new FireBulletReadyState(pose)), braking(shots)), true);
+    auto* counter = series->addState(new CommonPackage::OnEnterCounter(times));
+    volley->addNormalTransition(kCounter);
+    counter->addNormalTransition(kVolley);
+    counter->addNormalTransition(FSM::kLeave);
+    return series;
+  }
+
+  int projectile;
+  ani::eIdx pose;
+};
+
+struct Moves {
+  ani::eIdx idlePose;
+  FSM::State* jump;
+  FSM::State* rings;
+  FSM::State* spreads;
+  FSM::State* summon;
+};
+
+// A phase is a loop of an idle spell, a jump and a drawn pattern.
+enum LoopChild { kIdle, kJump, kSelect };
+
+void addLoop(FSM::Package& phase, const slimeOfBatKing::Phase& tuning, const Moves& moves,
+             bool opensWithSummon) {
+  phase.addState(new PoseState(moves.idlePose))->addTimerTransition(kJump, tuning.idleTime);
+  phase.addState(moves.jump)->addNormalTransition(kSelect);
+  auto* select = phase.addState(new PatternSelectPhase(tuning.summonEnemyLimit));
+  for (FSM::State* pattern : {moves.rings, moves.spreads, moves.summon}) {
+    phase.addState(pattern, opensWithSummon && pattern == moves.summon)->addNormalTransition(kIdle);
+    select->addNormalTransition(pattern->index());
+  }
+}
+
+FSM::State* newCalmPhase(const Tuning& tuning) {
+  const Volleys volleys{tuning.projectileIdx, ani::kIdle};
+  auto* phase = new RageGate(kRageShare);
+  addLoop(*phase, tuning.calm,
+          {.idlePose = ani::kIdle,
+           .jump = new NormalAttackPhase({.windUpTime = 1.5f,
+                                          .landingRestTime = tuning.calm.landingRestTime,
+                                          .windUpPose = ani::kAttackReady,
+                                          .flyPose = ani::kAttack,
+                                          .restPose = ani::kIdle}),
+           .rings = volleys.rings(tuning.calm.ring),
+           .spreads = volleys.spreads(tuning.calm.spread),
+           .summon = braking(new SummonActionState(ani::kSkill1Ready, ani::kSkill1, false))},
+          true);
+  return phase;
+}
+
+FSM::State* newRagePhase(const Tuning& tuning) {
+  const Volleys volleys{tuning.projectileIdx, ani::kAttack2Ready};
+  const auto summon = [](bool mirrored) {
+    return braking(new SummonActionState(ani::kSkill2Ready, ani::kSkill2, mirrored));
+  };
+  auto* phase = new FSM::Package;
+  addLoop(*phase, tuning.rage,
+          {.idlePose = ani::kAttack2Ready,
+           .jump = new NormalAttackPhase({.windUpTime = 0.5f,
+                                          .landingRestTime = tuning.rage.landingRestTime,
+                                          .windUpPose = ani::kAttack2Ready,
+                                          .flyPose = ani::kAttack2,
+                                          .restPose = ani::kAttack2Ready}),
+           .rings = oneThenOther(volleys.rings(tuning.rage.ring), volleys.spreads(tuning.rage.spread)),
+           .spreads = oneThenOther(volleys.spreads(tuning.rageSpreadB), volleys.spreads(tuning.rageSpreadC)),
+           .summon = oneThenOther(summon(false), summon(true))},
+          false);
+  phase->addState(braking(new RageGestureState), true)->addNormalTransition(kIdle);
+  return phase;
+}
+
+}  // namespace
+
+FSM::EnginePtr slimeOfBatKing::create(Monster& owner) {
+  return build(owner, &slimeOfBatKing::setup, byDifficulty(kEasy, kNormal));
+}
+
+void slimeOfBatKing::setup(const Tuning& tuning) {
+  enum RootChild { kLife, kDying };
+  enum LifeChild { kSleep, kWakeup, kAngry, kFight };
+  enum FightChild { kCalm, kRage };
+
+  auto* life = root().addState(new CommonPackage::BossBattleReadyBGM, true);
+  auto* sleep = life->addState(newSleepState(), true);
+  auto* wakeup = life->addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
+  auto* angry = life->addState(braking(new AngryGestureState));
+  auto* fight = life->addState(new CommonPackage::BossBattleBGM);
+  auto* calm = fight->addState(newCalmPhase(tuning), true);
+  fight->addState(newRagePhase(tuning));
+  addDying(root());
+
+  life->addEventTransition(kDying, Message::DIE);
+  sleep->addEventTransition(kWakeup, Message::TARGET_FOUND);
+  sleep->addEventTransition(kWakeup, Message::DAMAGED);
+  wakeup->addNormalTransition(kAngry);
+  angry->addTimerTransition(kFight, 0.5f);
+  calm->addNormalTransition(kRage);
+}
+
+}  // namespace AI::Actor

@@ -1,0 +1,27 @@
+#include "bosses/slime_kings/shared_states.h"
+
+namespace AI::SlimeKing {
+
+Steps SquashState::steps() {
+  if (pose_ != ani::kNone) owner().runAniOnce(pose_);
+  for (float clock = 0; clock <= seconds_;) {
+    setShape(restShape() + Vec2{squash_.x, -squash_.y} * (clock / seconds_));
+    clock += co_await nextUpdate();
+  }
+}
+
+void PoseState::onEnter() {
+  owner().runAniOnce(pose_);
+  Package::onEnter();
+}
+
+FSM::State* newSleepState() { return braking(new SleepState({.loop = ani::kSleep, .hitTargetsHero = true})); }
+
+zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position) {
+  zald::Effect* effect = zald::Effect::create(position, bubble);
+  if (effect) king.addChild(effect);
+  playFX(Sound::kWhooshFast);
+  return effect;
+}
+
+}  // namespace AI::SlimeKing
