@@ -28,6 +28,21 @@ struct Boss {
 };
 
 const Boss kBosses[] = {
+    {.name = "motherGolem",
+     .monsterIdx = BehaviourId::kMotherGolem,
+     .calm = {{kIdle}, {kCrystalShard, kEmber, kFirePillar}, {kCrystalShard, kEmber, kFirePillar}}},
+    {.name = "blackSlimeKing",
+     .monsterIdx = BehaviourId::kSlimeOfBlackKing,
+     .calm = {{kIdle, kAttackReady, kAttack}},
+     .rageShare = 0.4f,
+     .rage = {{kIdle2, kAttack2}}},
+    {.name = "batSlimeKing",
+     .monsterIdx = BehaviourId::kSlimeOfBatKing,
+     .calm = {{kAttackReady, kAttack, kSkill1Ready, kSkill1}, {kSlowShot, kSlimeEgg}, {kFastShot, kSlimeEgg}},
+     .rageShare = 0.35f,
+     .rage = {{kAttack2Ready, kAttack2, kSkill2Ready, kSkill2},
+              {kSlowShot, kSlimeEgg},
+              {kFastShot, kSlimeEgg}}},
     {.name = "hannibal",
      .monsterIdx = BehaviourId::kHannibalMove,
      .calm = {{kAttackReady, kAttack, kAttack2, kAttackEnd},

@@ -16,7 +16,7 @@ struct SilentWalker : testing::Test, test::MonsterArena {
     EXPECT_TRUE(runUntil(
         [&] {
           const bool isWalking = monster().isRunAni(kMove);
-          walks += isWalking && !std::exchange(wasWalking, isWalking);
+          walks += isWalking && !wasWalking;
           wasWalking = isWalking;
           return walks > 0 && monster().isRunAni(kAttack);
         },
@@ -27,7 +27,9 @@ struct SilentWalker : testing::Test, test::MonsterArena {
 
 TEST_F(SilentWalker, ThrowsAnEvenRingAfterOneWalkOrTwo) {
   for (const auto difficulty : {zald::DIFFICULTY_EASY, zald::DIFFICULTY_NORMAL}) {
-    meet(kSilentWalker, {0, 0}, difficulty);
+    meet(kSilentWalker, {100, 0}, difficulty);
+    // It may stroll into its own bombs.
+    monster().hp = 9999;
     std::set<int> walks;
     std::set<int> ringSizes;
     for (int attack = 0; attack < 12; ++attack) {

@@ -12,8 +12,8 @@ using testing::FloatNear, testing::Pointwise;
 
 struct Turret : testing::Test, test::MonsterArena {
   float secondsToNextVolley(float maxSeconds = 10) {
-    const int before = audio.count("fire");
-    return secondsUntil([&] { return audio.count("fire") > before; }, maxSeconds);
+    const int before = audio.count("enemyFire01");
+    return secondsUntil([&] { return audio.count("enemyFire01") > before; }, maxSeconds);
   }
 };
 
