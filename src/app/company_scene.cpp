@@ -27,10 +27,18 @@ constexpr float kFadePerSecond = 400;
 constexpr const char* kSheets[] = {"effectRsc0001", "ui0001",      "pc0001",        "actorRsc0001",
                                    "enemy0003",     "itemRsc0001", "objectRsc0001", "meditator001"};
 
+// A sheet is one texture with one filter. Set here, it does not depend on which scene used the sheet first.
+void addPixelArtSheet(const std::string& name) {
+  const std::string stem = "textures/" + name;
+  if (!spriteCache().addSheet(stem + ".plist")) return;
+  if (const auto texture = spriteCache().getTexture(stem + ".png"))
+    texture->setFilter(platform::Texture::Filter::kNearest);
+}
+
 }  // namespace
 
 bool loadGameData() {
-  for (const char* sheet : kSheets) spriteCache().addSheet(std::string("textures/") + sheet + ".plist");
+  for (const char* sheet : kSheets) addPixelArtSheet(sheet);
   if (!common::loadTables()) return false;
 
   zald::GameFlags::load();

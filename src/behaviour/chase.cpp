@@ -141,12 +141,13 @@ class doFindPath : public ChasePackage {
   }
 
   void showGuide(const std::vector<Vec2>& points) {
+    constexpr std::uint8_t kGrey = 100;
     if (!guide_) {
       guide_ = makeNode<LineNode>();
       Play::addChildToPlayZone(guide_);
     }
     guide_->clear();
-    guide_->addPolygon(points, kWhite);
+    guide_->addPolygon(points, {kGrey, kGrey, kGrey}, kGrey);
   }
 
   Plan plan_;

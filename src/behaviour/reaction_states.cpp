@@ -11,13 +11,16 @@ namespace ani = zald::ani;
 namespace AI::ActorState {
 namespace {
 
-void playDeathSounds() {
-  playFX(Sound::kBossDie1);
-  playFX(Sound::kBossDie2);
-}
+enum class Cry { kNone, kLoud };
 
-// The loot is asked for first: it has to drop before the enemy is removed.
-void endLife(zald::Actor& owner) {
+// A removed node gets one last update, in which it must not die again. The loot is asked for before the
+// removal, since it has to drop first.
+void endLife(zald::Actor& owner, Cry cry) {
+  if (owner.isMarkedDead()) return;
+  if (cry == Cry::kLoud) {
+    playFX(Sound::kBossDie1);
+    playFX(Sound::kBossDie2);
+  }
   Play::addChildToPlayZone(zald::Effect::create(owner.getPosition(), EffectId::kExplosion));
   if (auto* enemy = dynamic_cast<Enemy*>(&owner)) enemy->requestDropItem();
   owner.dead();
@@ -137,13 +140,12 @@ void VibrationAndExplosionState::onExit() {
 }
 
 void DyingWithVibrationAndExplosionState::finish() {
-  playDeathSounds();
-  endLife(owner());
+  endLife(owner(), Cry::kLoud);
   onTransition();
 }
 
 void DyingWithAniAndKnockbackState::finish() {
-  endLife(owner());
+  endLife(owner(), Cry::kNone);
   onTransition();
 }
 
@@ -154,7 +156,7 @@ void DyingWithAnimationState::onEnter() {
 }
 
 void DyingWithAnimationState::aniEnd() {
-  endLife(owner());
+  endLife(owner(), Cry::kNone);
   onTransition();
 }
 
@@ -164,8 +166,7 @@ void DyingWithAnimationState::onExit() {
 }
 
 void DyingState::update(float) {
-  playDeathSounds();
-  endLife(owner());
+  endLife(owner(), Cry::kLoud);
   onTransition();
 }
 
@@ -178,7 +179,7 @@ class blinkState : public FSM::StateOf<zald::Actor> {
   static constexpr float kSeconds = 0.1f;
 
   void onEnter() override {
-    owner().setViewColor(255, 255, 255, 255);
+    addToColor(255);
     elapsed_ = 0;
   }
 
@@ -196,7 +197,13 @@ class blinkState : public FSM::StateOf<zald::Actor> {
 
   void onExit() override {
     State::onExit();
-    owner().setViewColor(0, 0, 0, 0);
+    addToColor(0);
+  }
+
+  // Without the shader the colour would multiply, and the end of the flash would leave the picture black.
+  void addToColor(float amount) const {
+    const Sprite* view = owner().getView();
+    if (view && view->hasShader()) owner().setViewColor(amount, amount, amount, amount);
   }
 
   float elapsed_ = 0;

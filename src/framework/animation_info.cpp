@@ -3,6 +3,19 @@
 #include "framework/json.h"
 
 namespace zald {
+namespace {
+
+// Names outside the catalogue are skipped, and of two with one name the first stays.
+auto loadAnimations(const Json& description) {
+  decltype(animationControllerInfo::animations) animations;
+  for (const Json& entry : description["ani"]) {
+    const ani::eIdx id = ani::stringTOidx(entry["name"].asString());
+    if (id != ani::kNone) animations.emplace(id, animationFrameInfo::create(entry));
+  }
+  return animations;
+}
+
+}  // namespace
 
 std::shared_ptr<const animationFrameInfo> animationFrameInfo::create(const Json& entry) {
   auto animation = std::make_shared<animationFrameInfo>();
@@ -14,7 +27,7 @@ std::shared_ptr<const animationFrameInfo> animationFrameInfo::create(const Json&
 }
 
 animationControllerInfo animationControllerInfo::load(const Json& description) {
-  animationControllerInfo info{
+  return {
       .plist = description["plist"].asString(),
       .base = description["base"].asString(),
       .width = description["width"].asFloat(),
@@ -23,12 +36,8 @@ animationControllerInfo animationControllerInfo::load(const Json& description) {
       .rot = description["rot"].asFloat(),
       .anchor = description["anchor"].asVec2(),
       .pos = description["pos"].asVec2(),
+      .animations = loadAnimations(description),
   };
-  for (const Json& entry : description["ani"]) {
-    const ani::eIdx id = ani::stringTOidx(entry["name"].asString());
-    if (id != ani::kNone) info.animations.emplace(id, animationFrameInfo::create(entry));
-  }
-  return info;
 }
 
 }  // namespace zald

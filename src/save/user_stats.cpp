@@ -6,67 +6,97 @@
 #include "save/save_file.h"
 
 namespace zald {
+namespace NS_USERSTATS {
 namespace {
 
-enum Stat { kAdditionalHP, kAdditionalATK, kTreasureLV, kGEM, kStatCount };
+// One slot's stats and its file.
+class UserStat {
+ public:
+  // The keys that the file stores them under.
+  enum eUserStatType : save::Word { kAdditionalHP = 11, kAdditionalATK = 32, kTreasureLV = 78, kGEM = 130 };
 
-constexpr save::KeyedFormat::Field kStats[kStatCount] = {
-    {11, 0x2E709346, 0x229ECF18},
-    {32, 0x57276E48, 0x60B92881},
-    {78, 0x649F9954, 0x50144F19},
-    {130, 0x104F800B, 0x7CF17646},
+  explicit UserStat(const char* fileName) : fileName_(fileName) {}
+
+  void load() { kFormat.load(fileName_, values_); }
+  void save() const { kFormat.save(fileName_, values_); }
+
+  void clear() {
+    values_ = {};
+    save();
+  }
+
+  int get(eUserStatType type) const { return static_cast<int>(values_[placeOf(type)]); }
+
+  void change(eUserStatType type, int amount) {
+    save::Word& value = values_[placeOf(type)];
+    value = (value + amount) & save::kValueBits;
+    save();
+  }
+
+ private:
+  using Field = save::KeyedFormat::Field;
+
+  static constexpr Field kFields[] = {
+      {kAdditionalHP, 0x2E709346, 0x229ECF18},
+      {kAdditionalATK, 0x57276E48, 0x60B92881},
+      {kTreasureLV, 0x649F9954, 0x50144F19},
+      {kGEM, 0x104F800B, 0x7CF17646},
+  };
+  static constexpr save::KeyedFormat kFormat{.versionLine = save::scramble(1000, 0x33D516DD),
+                                             .fields = kFields};
+
+  static size_t placeOf(save::Word type) { return std::ranges::find(kFields, type, &Field::key) - kFields; }
+
+  const char* fileName_;
+  std::array<save::Word, std::size(kFields)> values_{};
 };
-constexpr save::KeyedFormat kFormat{.versionLine = save::scramble(1000, 0x33D516DD), .fields = kStats};
-constexpr const char* kFileNames[save::kSlotCount] = {"kvep.stats.resu", "kvep.stats.resu1",
-                                                      "kvep.stats.resu2"};
 
-std::array<save::Word, kStatCount> slots[save::kSlotCount];
-int currentSlot = 0;
+}  // namespace
+}  // namespace NS_USERSTATS
 
-int get(Stat stat) { return static_cast<int>(slots[currentSlot][stat]); }
+namespace {
 
-void change(Stat stat, int amount) {
-  save::Word& value = slots[currentSlot][stat];
-  value = (value + amount) & save::kValueBits;
-  UserStats::save();
-}
+using NS_USERSTATS::UserStat;
+using enum UserStat::eUserStatType;
+
+UserStat slots[save::kSlotCount] = {UserStat("kvep.stats.resu"), UserStat("kvep.stats.resu1"),
+                                    UserStat("kvep.stats.resu2")};
+UserStat* current = slots;
 
 }  // namespace
 
 void UserStats::load() {
-  for (int slot = 0; slot < save::kSlotCount; ++slot) kFormat.load(kFileNames[slot], slots[slot]);
-  currentSlot = 0;
+  for (UserStat& slot : slots) slot.load();
+  selectUserStat(0);
 }
 
-void UserStats::save() { kFormat.save(kFileNames[currentSlot], slots[currentSlot]); }
+void UserStats::save() { current->save(); }
 
 void UserStats::selectUserStat(int slot) {
-  if (save::isSlot(slot)) currentSlot = slot;
+  if (save::isSlot(slot)) current = &slots[slot];
 }
 
 void UserStats::clearSaveData(int slot) {
-  if (!save::isSlot(slot)) return;
-  slots[slot] = {};
-  kFormat.save(kFileNames[slot], slots[slot]);
+  if (save::isSlot(slot)) slots[slot].clear();
 }
 
 void UserStats::clearAllSaveData() {
-  for (int slot = 0; slot < save::kSlotCount; ++slot) clearSaveData(slot);
+  for (UserStat& slot : slots) slot.clear();
 }
 
-int UserStats::get_AdditionalHP() { return get(kAdditionalHP); }
-int UserStats::get_AdditionalATK() { return get(kAdditionalATK); }
-int UserStats::get_TreasureLV() { return get(kTreasureLV); }
-int UserStats::get_GEM_Amount() { return get(kGEM); }
+int UserStats::get_AdditionalHP() { return current->get(kAdditionalHP); }
+int UserStats::get_AdditionalATK() { return current->get(kAdditionalATK); }
+int UserStats::get_TreasureLV() { return current->get(kTreasureLV); }
+int UserStats::get_GEM_Amount() { return current->get(kGEM); }
 
-void UserStats::increase_AdditionalHP(int amount) { change(kAdditionalHP, std::max(amount, 0)); }
-void UserStats::increase_AdditionalATK() { change(kAdditionalATK, 1); }
-void UserStats::increase_TreasureLV() { change(kTreasureLV, 1); }
-void UserStats::increase_GEM(int amount) { change(kGEM, std::max(amount, 0)); }
+void UserStats::increase_AdditionalHP(int amount) { current->change(kAdditionalHP, std::max(amount, 0)); }
+void UserStats::increase_AdditionalATK() { current->change(kAdditionalATK, 1); }
+void UserStats::increase_TreasureLV() { current->change(kTreasureLV, 1); }
+void UserStats::increase_GEM(int amount) { current->change(kGEM, std::max(amount, 0)); }
 
 bool UserStats::spend_GEM(int amount) {
-  if (amount > get(kGEM)) return false;
-  change(kGEM, -std::max(amount, 0));
+  if (amount > current->get(kGEM)) return false;
+  current->change(kGEM, -std::max(amount, 0));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/company_scene.h"
 #include "framework/achievements.h"
+#include "platform/sprite_cache.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -43,6 +44,12 @@ TEST_F(StartUp, TheSplashWaitsForAMissingTableAndNamesItOnce) {
   run(2.2f);
   EXPECT_TRUE(showsSplash());
   EXPECT_TRUE(runUntil([&] { return !showsSplash(); }, 0.25f));
+}
+
+TEST_F(StartUp, TheMenusAreSharpBeforeAnyRegionHasBeenPlayed) {
+  load();
+  EXPECT_EQ(spriteCache().getTexture("textures/ui0001.png")->getFilter(),
+            platform::Texture::Filter::kNearest);
 }
 
 TEST_F(StartUp, OnlyTheNineRegionGroupsHaveAchievements) {

@@ -47,6 +47,21 @@ TEST_F(Movers, SteeringFollowsTheBlackboardAndTheDistanceCheckEndsIt) {
   EXPECT_LT(positionOf(*ball).y, -50);
 }
 
+// With no hero, the world's origin stands in for him.
+TEST_F(Movers, AHomingShotKeepsItsLastHeadingOnceItsTimeIsUp) {
+  for (const float traceSeconds : {0.5f, 5.f}) {
+    start(new MoveToPlayer_WithTraceTimeLimit, Key::kTraceTimeLimit, traceSeconds);
+    engine->blackboard().addValue(Key::kSpd, 60.f);
+    engine->onEnter();
+    ball->setB2Position({1000, 0});
+    run(1);
+    ball->setB2Position({0, 1000});
+    run(1);
+    const Vec2 expected = traceSeconds < 1 ? Vec2{-60, 0} : Vec2{0, -60};
+    EXPECT_LT(ball->getLinearVelocity().distance(expected), 3) << traceSeconds;
+  }
+}
+
 TEST_F(Movers, BrakingStopsABody) {
   start(new AI::Player::SlowDownAndStopPackage, Key::kSpd, 0.f);
   ball->setLinearVelocity({90, 0});

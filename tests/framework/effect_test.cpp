@@ -27,7 +27,8 @@ struct Effects : testing::Test, test::HeadlessGame {
       if (letter != '\n') quoted += letter == '"' ? "\\\"" : std::string(1, letter);
     }
     std::string rows = "[{}";
-    for (const int kind : {1, 3, 31, 51, 100, 101, 103, 2101, 3001, 3002, 3101, 5101, 7001, 7012, 10011}) {
+    for (const int kind :
+         {1, 3, 31, 51, 100, 101, 103, 2101, 3001, 3002, 3101, 5101, 7001, 7012, 10001, 10011}) {
       const std::string number = std::to_string(kind);
       rows += R"(, {"idx": )" + number + R"(, "ai": )" + number + R"(, "rsc": ")" + quoted + "\"}";
     }
@@ -142,6 +143,19 @@ TEST_F(Effects, AFollowerChangesSidesAndAFlashCoversItsTarget) {
   EXPECT_EQ(follower->getPosition(), (Vec2{92, 98}));
   EXPECT_EQ(flash->getScaleY(), 3);
   EXPECT_EQ(flash->getViewPositionY(), 5);
+}
+
+// With no hero, the screen's origin stands in for him.
+TEST_F(Effects, APupilLooksAtTheHeroHoweverItsEyeIsTurned) {
+  Node* eye = addFigure({0, 300});
+  Effect* pupil = Effect::create({}, EffectId{AI_LOOKAT});
+  eye->addChild(pupil);
+  for (const float degrees : {0.f, 90.f, 200.f}) {
+    eye->setRotation(degrees);
+    tick(3);
+    const Vec2 glance = eye->convertToWorldSpace(pupil->getPosition()) - eye->convertToWorldSpace({});
+    EXPECT_LT(glance.distance({0, -7}), 0.1f) << degrees;
+  }
 }
 
 TEST_F(Effects, ABounceKeepsAMirroredViewMirroredAndPutsItBack) {
