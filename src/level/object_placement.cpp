@@ -82,20 +82,24 @@ void placeGate(B2TMXTileMap& map, const MapObject& placed) {
 }
 
 void placeWarp(B2TMXTileMap& map, const MapObject& placed) {
+  constexpr Vec2 kPanelOffset{0, 16};
+  constexpr Vec2 kFloorLabelOffset{0, -32};
+  constexpr Color kFloorLabelColor{45, 45, 45};
+
   Warp* warp = Warp::create(map.getPosition(), placed);
   if (!warp) return;
   addByDepth(map.getBottomLayer(), warp);
 
   if (warp->IsShowClearResultViewer()) {
     if (Node* panel = UI::ClearResultViewer::create(warp->getTargetRegion())) {
-      panel->setPosition(warp->getPosition() + Vec2{0, 16});
+      panel->setPosition(warp->getPosition() + kPanelOffset);
       addByDepth(map.getPlayLayer(), panel);
     }
   }
   if (warp->IsShowFloorLabel() && placed.has("floorLabel")) {
-    const Vec2 below = warp->getPosition() - Vec2{0, 32};
+    const Vec2 below = warp->getPosition() + kFloorLabelOffset;
     if (Label* label = createSharpLabel(Fonts::kPrice, placed.getText("floorLabel"), below)) {
-      label->setColor({45, 45, 45});
+      label->setColor(kFloorLabelColor);
       addByDepth(map.getBottomLayer(), label);
     }
   }

@@ -171,10 +171,15 @@ void Region::BeginContact(b2Contact* contact) { tellBothNodes(*contact, &zald::B
 
 void Region::EndContact(b2Contact* contact) { tellBothNodes(*contact, &zald::B2Base::contactEnd); }
 
+Zone* Region::findZone(ZoneCoords coords) const {
+  const auto found = zones_.find(coords);
+  if (found != zones_.end()) return found->second;
+  platform::logf("region %d has no zone at (%d, %d)", regionIdx_, coords.x, coords.y);
+  return nullptr;
+}
+
 void Region::requestMoveNextZone(ZoneCoords target, int gateIdx) {
-  const auto found = zones_.find(target);
-  if (found != zones_.end()) return zoneSwitch(*found->second, gateIdx);
-  platform::logf("region %d has no zone at (%d, %d)", regionIdx_, target.x, target.y);
+  if (Zone* zone = findZone(target)) zoneSwitch(*zone, gateIdx);
 }
 
 void Region::zoneSwitch(Zone& zone, int gateIdx) {

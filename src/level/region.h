@@ -32,6 +32,8 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
 
   int getRegionIdx() const { return regionIdx_; }
   const std::map<ZoneCoords, RefPtr<Zone>>& getZones() const { return zones_; }
+  // Null, and a log line, when there is no such zone.
+  Zone* findZone(ZoneCoords coords) const;
 
   // Takes the hero to a gate of another zone, at once, so never from inside the physics step.
   // He stays where he is when there is no such zone.

@@ -29,6 +29,10 @@ enum RegionRequestField { kTargetRegion, kSceneEffect, kMoveType };
 enum ZoneRequestField { kZoneX, kZoneY, kGate };
 enum ExitRequestField { kExitType, kFadeType };
 
+ZoneCoords targetZoneOf(const zald::ValuePtr& request) {
+  return {elementOf(request, kZoneX).getIntValue(), elementOf(request, kZoneY).getIntValue()};
+}
+
 // Without a value the hero shows that he is held.
 void holdPlayer(const zald::ValuePtr& showsMarker = {}) {
   if (zaldB2Node* hero = Play::getPlayerB2Node()) hero->send(Message::HOLD_PLAYER, showsMarker);
@@ -79,8 +83,7 @@ class MoveZoneState_TeleportEffect : public FSM::StateOf<Region> {
 
   void move() {
     const zald::ValuePtr request = blackboard().get(Key::kNextZone);
-    const auto field = [&](ZoneRequestField index) { return elementOf(request, index).getIntValue(); };
-    owner().requestMoveNextZone({field(kZoneX), field(kZoneY)}, field(kGate));
+    owner().requestMoveNextZone(targetZoneOf(request), elementOf(request, kGate).getIntValue());
   }
 
   Step step_ = Step::kHold;
@@ -322,7 +325,7 @@ void addExit(FSM::Package& parent) {
 }
 
 // Ordinary play, and the teleports that interrupt it.
-class SleepState : public FSM::Package {
+class SleepState : public FSM::PackageOf<Region> {
  public:
   SleepState() {
     enum Child { kIdle, kTeleport };
@@ -336,6 +339,8 @@ class SleepState : public FSM::Package {
       if (!event.value1) return;
       blackboard().replace(Key::kNextRegion, event.value1);
     } else if (event.message == Message::MOVE_ZONE) {
+      // Only an arrival frees the hero again, so a teleport to nowhere must not begin.
+      if (!owner().findZone(targetZoneOf(event.value1))) return;
       blackboard().replace(Key::kNextZone, event.value1);
     }
     Package::onEvent(event);

@@ -33,12 +33,8 @@ bool B2TMXTileMap::init(Vec2 origin, const std::string& path) {
   getLayer(kGridLayer)->setVisible(false);
   setPosition(origin);
   insertNodeLayers();
-  readGuidePoints();
-
   playLayer_->addChild(CollideObject::create(origin, getData()));
-  for (const MapObject& object : getData().findObjectGroup(kObjectGroup)->objects) placeObject(*this, object);
-  for (const MapObject& object : getData().findObjectGroup(kInfoGroup)->objects)
-    placeUpgradeOffer(*this, object);
+  LoadObject();
   return true;
 }
 
@@ -74,10 +70,14 @@ Node* B2TMXTileMap::addNodeLayer(const char* name, int depth) {
   return layer;
 }
 
-void B2TMXTileMap::readGuidePoints() {
+void B2TMXTileMap::LoadObject() {
+  for (const MapObject& object : getData().findObjectGroup(kObjectGroup)->objects) placeObject(*this, object);
   for (const MapObject& object : getData().findObjectGroup(kInfoGroup)->objects) {
-    if (object.getInt("type") == kGuidePointType)
+    if (object.getInt("type") == kGuidePointType) {
       guideTable_.try_emplace(object.getInt("idx"), getPosition() + object.getPosition());
+    } else {
+      placeUpgradeOffer(*this, object);
+    }
   }
 }
 

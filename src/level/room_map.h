@@ -33,7 +33,7 @@ class B2TMXTileMap : public TileMap {
   bool isComplete(const std::string& path) const;
   void insertNodeLayers();
   Node* addNodeLayer(const char* name, int depth);
-  void readGuidePoints();
+  void LoadObject();
 
   Node* bottomLayer_ = nullptr;
   Node* playLayer_ = nullptr;

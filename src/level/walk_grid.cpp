@@ -2,6 +2,14 @@
 
 #include "framework/random.h"
 
+int gridIdxToLinearIdx(Size gridSize, GridCell cell) {
+  return (static_cast<int>(gridSize.height) - 1 - cell.y) * static_cast<int>(gridSize.width) + cell.x;
+}
+
+int getMAxLinearIdx(Size gridSize) {
+  return static_cast<int>(gridSize.width) * static_cast<int>(gridSize.height) - 1;
+}
+
 WalkGrid::WalkGrid(Vec2 origin, Size cellSize, int columns, std::vector<Terrain> cells)
     : origin_(origin),
       cellSize_(cellSize),
@@ -11,7 +19,11 @@ WalkGrid::WalkGrid(Vec2 origin, Size cellSize, int columns, std::vector<Terrain>
 
 WalkGrid::Terrain WalkGrid::terrainAt(GridCell cell) const {
   if (cell.x < 0 || cell.x >= columns_ || cell.y < 0 || cell.y >= rows_) return Terrain::kBlocked;
-  return cells_[(rows_ - 1 - cell.y) * columns_ + cell.x];
+  return cells_[gridIdxToLinearIdx(getGridSize(), cell)];
+}
+
+WalkGrid::Terrain WalkGrid::terrainAt(int linearIdx) const {
+  return linearIdx < 0 || linearIdx > getMAxLinearIdx(getGridSize()) ? Terrain::kBlocked : cells_[linearIdx];
 }
 
 GridCell WalkGrid::positionToGridIdx(Vec2 position) const {

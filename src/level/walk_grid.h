@@ -16,23 +16,30 @@ struct GridCell {
 };
 inline constexpr GridCell kNoCell{-1, -1};
 
+// A grid is stored row by row from the top.
+int gridIdxToLinearIdx(Size gridSize, GridCell cell);
+int getMAxLinearIdx(Size gridSize);
+
 // Where in a room one can walk or fly. Everything outside the grid is blocked.
 class WalkGrid {
  public:
   enum class Terrain : std::uint8_t { kFloor, kPit, kBlocked };
 
   WalkGrid() = default;
-  // The cells come row by row from the top.
   WalkGrid(Vec2 origin, Size cellSize, int columns, std::vector<Terrain> cells);
 
   // The world position of the room's bottom-left corner.
   Vec2 getOrigin() const { return origin_; }
   int getColumns() const { return columns_; }
   int getRows() const { return rows_; }
+  Size getGridSize() const { return {static_cast<float>(columns_), static_cast<float>(rows_)}; }
   Size getTileSize() const { return cellSize_; }
+  const std::vector<Terrain>& getGridData() const { return cells_; }
 
   bool isAvailableTileForGroundObject(GridCell cell) const { return terrainAt(cell) == Terrain::kFloor; }
   bool isAvailableTileForFlyObject(GridCell cell) const { return terrainAt(cell) != Terrain::kBlocked; }
+  bool isAvailableTileForGroundObject(int linearIdx) const { return terrainAt(linearIdx) == Terrain::kFloor; }
+  bool isAvailableTileForFlyObject(int linearIdx) const { return terrainAt(linearIdx) != Terrain::kBlocked; }
 
   GridCell positionToGridIdx(Vec2 position) const;
   // The cell's centre.
@@ -44,6 +51,7 @@ class WalkGrid {
 
  private:
   Terrain terrainAt(GridCell cell) const;
+  Terrain terrainAt(int linearIdx) const;
 
   Vec2 origin_;
   Size cellSize_{1, 1};

@@ -53,16 +53,27 @@ void addWall(BodyBuilder& body, Vec2 start, const std::vector<Vec2>& corners, Fi
 CollideObject::CollideObject(Vec2 origin, const tmx::Map& map) {
   setPosition(origin);
   setTag(gameNodeTag::OBJECT);
-  BodyBuilder body(*this, {.type = b2_staticBody});
+  initPhysics(map);
+}
 
+void CollideObject::initPhysics(const tmx::Map& map) {
+  if (!initPhysicsCustom(map)) initPhysicsBasic(map);
+}
+
+bool CollideObject::initPhysicsCustom(const tmx::Map& map) {
   const tmx::ObjectGroup* walls = map.findObjectGroup("col");
-  if (walls && !walls->objects.empty()) {
-    for (const MapObject& wall : walls->objects)
-      addWall(body, wall.getPosition(), cornersOf(wall), filterOf(wall));
-  } else {
-    const auto [width, height] = map.getSize();
-    addWall(body, {}, {{0, 0}, {width, 0}, {width, height}, {0, height}, {0, 0}}, Filters::kMapBorder);
-  }
+  if (!walls || walls->objects.empty()) return false;
+
+  BodyBuilder body(*this, {.type = b2_staticBody});
+  for (const MapObject& wall : walls->objects)
+    addWall(body, wall.getPosition(), cornersOf(wall), filterOf(wall));
+  return true;
+}
+
+void CollideObject::initPhysicsBasic(const tmx::Map& map) {
+  const auto [width, height] = map.getSize();
+  BodyBuilder body(*this, {.type = b2_staticBody});
+  addWall(body, {}, {{0, 0}, {width, 0}, {width, height}, {0, height}, {0, 0}}, Filters::kMapBorder);
 }
 
 }  // namespace zald

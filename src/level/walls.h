@@ -15,6 +15,12 @@ class CollideObject : public zaldB2Node {
     return makeNode<CollideObject>(origin, map);
   }
   CollideObject(Vec2 origin, const tmx::Map& map);
+
+ private:
+  void initPhysics(const tmx::Map& map);
+  // False when the map draws no walls of its own.
+  bool initPhysicsCustom(const tmx::Map& map);
+  void initPhysicsBasic(const tmx::Map& map);
 };
 
 }  // namespace zald

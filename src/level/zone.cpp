@@ -52,12 +52,17 @@ bool Zone::init(const ZoneEntry& entry) {
   backgroundColor_ = entry.color;
   bgm = entry.bgm;
 
-  tileMap_ = zald::B2TMXTileMap::create({coords_.x * kZoneSpacing, coords_.y * kZoneSpacing}, entry.mapPath);
+  if (!initMap(entry.mapPath)) return false;
+  initAI(entry.script);
+  initData(entry.guideChainPath);
+  return true;
+}
+
+bool Zone::initMap(const std::string& mapFile) {
+  tileMap_ = zald::B2TMXTileMap::create({coords_.x * kZoneSpacing, coords_.y * kZoneSpacing}, mapFile);
   if (!tileMap_) return false;
   addChild(tileMap_);
   WalkGrid::operator=(tileMap_->readGrid());
-  initAI(entry.script);
-  if (!entry.guideChainPath.empty()) guideChains_ = Json::loadArray(entry.guideChainPath);
   return true;
 }
 
@@ -66,6 +71,10 @@ void Zone::initAI(int script) {
   process->setOwner(this);
   addEngine(std::move(process));
   addEngine(AI::GeneratorOfZoneAI::create(this, script));
+}
+
+void Zone::initData(const std::string& dataFile) {
+  if (!dataFile.empty()) guideChains_ = Json::loadArray(dataFile);
 }
 
 void Zone::onEnter() {

@@ -62,7 +62,9 @@ class Zone : public zaldNode, public WalkGrid {
     bool byTeleport = false;
   };
 
+  bool initMap(const std::string& mapFile);
   void initAI(int script);
+  void initData(const std::string& dataFile);
   Arrival arriveAtStart(playerNode& hero) const;
   std::optional<Arrival> arriveAtGate(const playerNode& hero, int gateIdx) const;
 

@@ -68,6 +68,16 @@ TEST_F(Boxes, ABreakableDropsItsListAndTheMapsItemIfItsRollPasses) {
   }
 }
 
+TEST_F(Boxes, APotGoesInTheTickThatItSpills) {
+  furnish({object(kDestructible, kAhead)});
+  const RefPtr<zald::Object> pot = find();
+  pot->onDamage(&hero());
+  tick();
+  EXPECT_FALSE(pot->isDead());
+  tick();
+  EXPECT_TRUE(pot->isDead());
+}
+
 TEST_F(Boxes, APotHitAsTheHeroLeavesBreaksWhenHeReturns) {
   furnish({object(kDestructible, kAhead)});
   find()->onDamage(&hero());
@@ -108,7 +118,7 @@ TEST_F(Boxes, ACursedChestHoldsOneMonsterOrThreeOrElseItsItem) {
     EXPECT_TRUE(drops.empty() || enemies() == 0);
     packs.insert(enemies());
   }
-  EXPECT_THAT(packs, testing::AllOf(testing::Contains(1), testing::IsSubsetOf({0, 1, 3})));
+  EXPECT_THAT(packs, testing::AllOf(testing::IsSupersetOf({1, 3}), testing::IsSubsetOf({0, 1, 3})));
 }
 
 TEST_F(Boxes, ACofferOpensOnceAndStays) {
@@ -161,6 +171,20 @@ TEST_F(Scenery, BlocksStopTheHeroAndMoveOnEveryVisit) {
     EXPECT_FALSE(walksThrough());
     EXPECT_EQ(find()->isRunAni(ani::kIdle), type == kAnimatedBlock);
   }
+}
+
+TEST_F(Scenery, ABombTurnsSolidAndWaitsInItsRoomForTheHero) {
+  furnish({object(kBomb, kAhead)});
+  EXPECT_FALSE(find()->isActiveB2Body());
+  run(1);
+  EXPECT_TRUE(find()->isActiveB2Body());
+
+  goTo(kNextDoor);
+  run(4);
+  goTo(kHere);
+  ASSERT_TRUE(find());
+  EXPECT_TRUE(find()->isActiveB2Body());
+  EXPECT_TRUE(runUntil([] { return !find(); }, 3.2f));
 }
 
 TEST_F(Scenery, AWallTorchBurnsOnEveryVisitAndNeedsNoFlame) {

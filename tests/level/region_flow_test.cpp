@@ -1,7 +1,12 @@
 #include "level/region_flow.h"
 
+#include <iomanip>
+
 #include "level/furnished_room.h"
+#include "level/objects/tmx_object.h"
 #include "level/objects/warp.h"
+#include "platform/label.h"
+#include "player/hud/clear_result_viewer.h"
 #include "player/hud/ui_layer.h"
 #include "save/game_flags.h"
 #include "scenes/result_scene.h"
@@ -14,6 +19,14 @@ namespace {
 using namespace test;
 using common::RegionInfo;
 using zald::makeValueVector;
+
+template <class T>
+const T* childOf(const Node& parent) {
+  for (const Node* child : parent.getChildren()) {
+    if (const auto* found = dynamic_cast<const T*>(child)) return found;
+  }
+  return nullptr;
+}
 
 struct RegionFlow : FurnishedRoom {
   static constexpr int kNext = common::RegionIdx::kCastleDungeon;
@@ -158,6 +171,23 @@ TEST_F(RegionFlow, AShortcutOpensOnceTheRegionBeforeIsCleared) {
   EXPECT_EQ(Inventory::getMoney(), 25);
 }
 
+TEST_F(RegionFlow, AShortcutHasItsFloorWrittenBelowAndOnceOpenAPanelAbove) {
+  Placed shortcut = warp(Warp::Kind::kWithSceneEffect, RegionMoveType::kShortcut);
+  shortcut.properties["floorLabel"] = "1F";
+  furnish({shortcut});
+  const Label* label = childOf<Label>(*zone().getBottomLayer());
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->getString(), "1F");
+  EXPECT_EQ(inRoom(*label), kAhead - Vec2(0, 32));
+  EXPECT_FALSE(childOf<zald::UI::ClearResultViewer>(*zone().getPlayLayer()));
+
+  Inventory::SaveRegionClearData(common::RegionIdx::kIntro);
+  furnish({shortcut});
+  const Node* panel = childOf<zald::UI::ClearResultViewer>(*zone().getPlayLayer());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(inRoom(*panel), kAhead + Vec2(0, 16));
+}
+
 TEST_F(RegionFlow, AHatchOpensWhenTriggered) {
   furnish({warp(Warp::Kind::kAfterTrigger, RegionMoveType::kDownStairs)});
   EXPECT_FALSE(leavesByWalkingUp());
@@ -200,6 +230,51 @@ TEST_F(Gates, ATeleporterStopsTheRoomAndTheHeroReappearsElsewhere) {
     EXPECT_EQ(inRoom(hero()), kPad);
     EXPECT_TRUE(walksThrough());
     goTo(kHere);
+  }
+}
+
+TEST_F(Gates, ATeleporterToNowhereLetsTheHeroWalkOn) {
+  furnish({gate(common::gateInfo::eTYPE::kTeleport, kAhead, {{"targetmapIdxX", "3"}})});
+  EXPECT_TRUE(walksThrough());
+  EXPECT_TRUE(hero().isVisible());
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("no zone at (3, 0)")));
+}
+
+TEST_F(Gates, AGateSnapsToHalfPoints) {
+  const std::pair<float, float> kCases[] = {{10.97f, 11}, {10.5f, 10.5f}, {10.43f, 10}, {10.47f, 10.5f}};
+  for (const auto& [drawn, snapped] : kCases) {
+    furnish({gate(common::gateInfo::eTYPE::kFree, {drawn, 100 + drawn})});
+    EXPECT_EQ(inRoom(first(gameNodeTag::GATE)), Vec2(snapped, 100 + snapped));
+  }
+}
+
+TEST_F(Gates, ATiledGateChoosesItsPictureByItsPlaceAlongTheWall) {
+  using enum common::gateInfo::eTYPE;
+  const int tiles = common::tmxObjectInfoTable::all().begin()->first;
+  const struct {
+    common::gateInfo::eTYPE type;
+    Vec2 position;
+    bool takesFirst;
+  } kCases[] = {{kEdgeDown, {46, 100}, true},
+                {kEdgeDown, {47, 20}, false},
+                {kEdgeLeft, {100, 46}, true},
+                {kEdgeLeft, {20, 47}, false}};
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(&each - kCases);
+    // The second picture has no record, so it leaves the gate bare.
+    std::ostringstream table;
+    table << R"([{"idx": 1, "type": )" << static_cast<int>(each.type) << R"(, "rsc": )"
+          << std::quoted(R"({"type": 2, "rot": 90, "idx": [)" + std::to_string(tiles) + ", -1]}") << "}]";
+    files.assets[common::gateInfo::kPath] = table.str();
+    common::gateInfoTable::clear();
+    common::gateInfoTable::load();
+
+    furnish({placed(PlacedType::kGate, 0, each.position)});
+    const Node* picture = childOf<zald::TmxObject>(first(gameNodeTag::GATE));
+    ASSERT_EQ(picture != nullptr, each.takesFirst);
+    if (picture) {
+      EXPECT_EQ(picture->getRotation(), 90);
+    }
   }
 }
 

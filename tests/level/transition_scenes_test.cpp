@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/effect.h"
 #include "player/items/inventory.h"
 #include "scenes/staff_roll_scene.h"
 #include "scenes/title_scene.h"
@@ -51,6 +52,23 @@ TEST_F(Transitions, EachWayInKeepsItsShareOfTheRun) {
     EXPECT_EQ(Inventory::getPlayerDamagedCount(), way.keepsTally ? 1 : 0);
     EXPECT_EQ(audio.sounds[music].alive, way.keepsMusic);
   }
+}
+
+TEST_F(Transitions, TheStairsSlideForTwoSecondsAndFadeForOne) {
+  playAWhile();
+  const Scene* scene = show(zald::loadingSceneWithDownStairEffect::create(kCastleDungeon));
+  const RefPtr stairs = dynamic_cast<zald::Effect*>(scene->getChildren().at(0)->getChildren().at(0).get());
+  const Size window = director.getWinSize();
+  EXPECT_NEAR(stairs->getViewContentSize().height * stairs->getScaleY(), window.height / 5, 0.01);
+
+  run(1);
+  EXPECT_NEAR(stairs->getPositionX(), window.width / 2 + 5, 0.2);
+  EXPECT_EQ(stairs->getOpacity(), 255);
+  run(1.5f);
+  EXPECT_TRUE(stairs->isRunning() && stairs->isVisible());
+  EXPECT_NEAR(stairs->getPositionX(), window.width / 2, 0.2);
+  EXPECT_NEAR(stairs->getOpacity(), 128, 12);
+  EXPECT_TRUE(runUntil(Region::running, 0.6f));
 }
 
 TEST_F(Transitions, AShortcutGoesOnFromTheResultOfTheRegionBefore) {

@@ -24,6 +24,8 @@ TEST_F(Zones, TheGridTellsFloorFromPitsAndBlocksAndEndsAtItsEdges) {
     EXPECT_EQ(zone().isAvailableTileForGroundObject(cell), walkable) << cell.x << ',' << cell.y;
     EXPECT_EQ(zone().isAvailableTileForFlyObject(cell), passable) << cell.x << ',' << cell.y;
   }
+  EXPECT_TRUE(zone().isAvailableTileForGroundObject(getMAxLinearIdx(zone().getGridSize())));
+  EXPECT_FALSE(zone().isAvailableTileForFlyObject(-1) || zone().isAvailableTileForFlyObject(6));
   EXPECT_EQ(zone().positionToGridIdx(inWorld({32, 31})), (GridCell{1, 0}));
   EXPECT_EQ(zone().gridIdxToPosition({2, 1}), inWorld({80, 48}));
 }

@@ -36,6 +36,14 @@ class FadeState : public FSM::State {
   float elapsed_ = 0;
 };
 
+struct IncreaseOpacityState : FadeState {
+  IncreaseOpacityState() : FadeState(0, 255, kFadeInRate) {}
+};
+
+struct DecreaseOpacityState : FadeState {
+  DecreaseOpacityState() : FadeState(255, 0, kFadeOutRate) {}
+};
+
 }  // namespace
 
 FSM::EnginePtr create_Decoration_for_PlayerGuide(zald::Object& decoration, const Properties& properties) {
@@ -47,8 +55,8 @@ FSM::EnginePtr create_Decoration_for_PlayerGuide(zald::Object& decoration, const
   auto engine = std::make_unique<FSM::Engine>(&decoration);
   FSM::Package& root = engine->root();
   root.addState(new PlayerGuideReadyState, true)->addTimerTransition(kFadeIn, data["start"].asFloat());
-  root.addState(new FadeState(0, 255, kFadeInRate))->addNormalTransition(kFadeOut);
-  root.addState(new FadeState(255, 0, kFadeOutRate))->addNormalTransition(kPause);
+  root.addState(new IncreaseOpacityState)->addNormalTransition(kFadeOut);
+  root.addState(new DecreaseOpacityState)->addNormalTransition(kPause);
   root.addState(new FSM::State)->addTimerTransition(kFadeIn, kPauseSeconds);
   return engine;
 }

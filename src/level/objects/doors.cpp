@@ -147,26 +147,34 @@ class doorOpenWithFlagCheckState : public CountTriggersState {
   }
 };
 
-class ChangeAndOnFlagState : public DoorState {
- public:
-  explicit ChangeAndOnFlagState(bool opens) : opens_(opens) {}
-
+// The door stays so, and remembers it for later visits.
+struct OnFlagState : DoorState {
   void onEnter() override {
-    opens_ ? open() : close();
     retire();
     raiseFlag(FlagScope::kZone, owner().getName());
   }
-
- private:
-  bool opens_;
 };
 
-FSM::EnginePtr createEventDoor(zald::Object& door, CountTriggersState* wait, bool opens) {
+struct doorOpenAndOnFlagState : OnFlagState {
+  void onEnter() override {
+    open();
+    OnFlagState::onEnter();
+  }
+};
+
+struct doorCloseAndOnFlagState : OnFlagState {
+  void onEnter() override {
+    close();
+    OnFlagState::onEnter();
+  }
+};
+
+FSM::EnginePtr createEventDoor(zald::Object& door, CountTriggersState* wait, OnFlagState* change) {
   enum Child { kWait, kChange };
 
   auto engine = std::make_unique<FSM::Engine>(&door);
   engine->root().addState(wait, true);
-  engine->root().addState(new ChangeAndOnFlagState(opens));
+  engine->root().addState(change);
   wait->addNormalTransition(kChange);
   wait->addNormalTransition(FSM::kLeave);
   return engine;
@@ -258,11 +266,11 @@ FSM::EnginePtr create_OnlyClose(zald::Object& door) {
 }
 
 FSM::EnginePtr createForCloseStartAndEventOpen(zald::Object& door, const Properties& properties) {
-  return createEventDoor(door, new doorCloseWithFlagCheckState(properties), /*opens=*/true);
+  return createEventDoor(door, new doorCloseWithFlagCheckState(properties), new doorOpenAndOnFlagState);
 }
 
 FSM::EnginePtr createForOpenStartAndEventClose(zald::Object& door, const Properties& properties) {
-  return createEventDoor(door, new doorOpenWithFlagCheckState(properties), /*opens=*/false);
+  return createEventDoor(door, new doorOpenWithFlagCheckState(properties), new doorCloseAndOnFlagState);
 }
 
 FSM::EnginePtr create_CloseStartAndGameFlagOpen(zald::Object& door, const Properties& properties) {

@@ -32,15 +32,23 @@ Gate* Gate::create(Vec2 mapPosition, const MapObject& placed) {
   if (!info) return nullptr;
 
   auto* gate = makeNode<Gate>(std::move(info));
-  const Vec2 position = mapPosition + placed.getPosition();
-  gate->setPosition({snapped(position.x), snapped(position.y)});
+  gate->init(mapPosition, placed);
+  gate->initData(placed);
   gate->setTag(gameNodeTag::GATE);
-  gate->route_ = gate->readRoute(placed);
-  gate->alias_ = placed.getText("alias");
-  gate->addChild(gate->createDecoration(placed));
   gate->initPhysics();
   gate->markPivot();
   return gate;
+}
+
+void Gate::init(Vec2 mapPosition, const MapObject& placed) {
+  const Vec2 position = mapPosition + placed.getPosition();
+  setPosition({snapped(position.x), snapped(position.y)});
+  addChild(createDecoration(placed));
+}
+
+void Gate::initData(const MapObject& placed) {
+  route_ = readRoute(placed);
+  alias_ = placed.getText("alias");
 }
 
 bool Gate::isEdge() const { return info_->type >= kEdgeUp && info_->type <= kEdgeRight; }
@@ -73,10 +81,11 @@ Node* Gate::createDecoration(const MapObject& placed) const {
   switch (resource["type"].asEnum<Decoration>()) {
     case Decoration::kEffect: return zald::Effect::create({}, resource["idx"].asEnum<EffectId>());
     case Decoration::kTiles: {
-      // The first picture is for a gate in the corner of its wall.
+      // The first picture is for a gate at the very start of its wall, the second for any other.
       constexpr float kCornerEnds = 47;
       const bool runsAcross = info_->type == kEdgeUp || info_->type == kEdgeDown;
-      const bool inCorner = placed.getFloat(runsAcross ? "x" : "y") < kCornerEnds;
+      const Vec2 inMap = placed.getPosition();
+      const bool inCorner = (runsAcross ? inMap.x : inMap.y) < kCornerEnds;
       Node* tiles = zald::TmxObject::create({}, resource["idx"][inCorner ? 0 : 1].asInt());
       if (tiles) tiles->setRotation(resource["rot"].asFloat());
       return tiles;

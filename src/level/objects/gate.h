@@ -31,6 +31,8 @@ class Gate : public zaldB2Node {
     Vec2 dir;
   };
 
+  void init(Vec2 mapPosition, const MapObject& placed);
+  void initData(const MapObject& placed);
   bool isEdge() const;
   Route readRoute(const MapObject& placed) const;
   Node* createDecoration(const MapObject& placed) const;

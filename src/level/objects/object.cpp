@@ -101,7 +101,7 @@ FSM::EnginePtr createEngine(Object& object, const Properties& properties) {
     case kTorchBox: return TreasureBoxEngine::create_Exception_Torch(object);
 
     case kDamageArea:
-    case kDamageBlock: return TrapEngine::create_unbreakable_alwaysDamage(object);
+    case kDamageBlock: return TrapEngine::trap_unbreakable_alwaysDamage::create(object);
     case kSleepAttackTrap: return TrapEngine::create_unbreakable_sleep_attack_repeat(object, properties);
     case kRushTrap: return TrapEngine::create_rush_4way(object);
 
@@ -156,7 +156,7 @@ Object* Object::create(Vec2 position, int objectIdx, const Properties& propertie
 
   object->addEngine(createEngine(*object, properties));
   if (info->type == kRushTrap)
-    object->addEngine(TrapAI::TrapEngine::create_unbreakable_alwaysDamage(*object));
+    object->addEngine(TrapAI::TrapEngine::trap_unbreakable_alwaysDamage::create(*object));
   if (info->type == kEffectDecoration) object->addCustomEffect();
   return object;
 }

@@ -279,7 +279,7 @@ FSM::EnginePtr engineOf(zald::Object& trap, FSM::State* only) {
 
 }  // namespace
 
-FSM::EnginePtr create_unbreakable_alwaysDamage(zald::Object& trap) {
+FSM::EnginePtr trap_unbreakable_alwaysDamage::create(zald::Object& trap) {
   return engineOf(trap, new alwaysDamage);
 }
 

@@ -5,7 +5,10 @@
 namespace TrapAI::TrapEngine {
 
 // Hurts whatever touches it.
-FSM::EnginePtr create_unbreakable_alwaysDamage(zald::Object& trap);
+struct trap_unbreakable_alwaysDamage {
+  static FSM::EnginePtr create(zald::Object& trap);
+};
+
 // Rests and strikes in a fixed rhythm; "start" in its "data" is the time of the first strike.
 FSM::EnginePtr create_unbreakable_sleep_attack_repeat(zald::Object& trap, const Properties& properties);
 // Rushes along its row or column at the hero, then slides home. It does no harm by itself.

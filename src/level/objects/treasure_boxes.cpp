@@ -1,7 +1,6 @@
 #include "level/objects/treasure_boxes.h"
 
 #include "behaviour/common_packages.h"
-#include "behaviour/common_states.h"
 #include "enemies/enemy.h"
 #include "framework/effect.h"
 #include "framework/game_object_manager.h"
@@ -59,6 +58,7 @@ class WaitForHitState : public FSM::StateOf<zald::Object> {
   }
 
  protected:
+  bool isStruck() const { return struck_; }
   bool isDone() const { return blackboard()[Key::kDone].getBoolValue(); }
 
  private:
@@ -67,9 +67,8 @@ class WaitForHitState : public FSM::StateOf<zald::Object> {
 
 class treasureBox_DestroyImossible_SleepState : public WaitForHitState {
  public:
-  treasureBox_DestroyImossible_SleepState(bool needsKey, zald::Effect* torchEffect) : lock_(needsKey) {
-    torchEffect_.hold(torchEffect);
-  }
+  explicit treasureBox_DestroyImossible_SleepState(const zald::Object& box)
+      : lock_(box.getInfo().data["type"].asInt() == kLockedType) {}
 
   void onEnter() override {
     if (!isDone()) owner().runAniOnce(ani::kSleep);
@@ -78,12 +77,28 @@ class treasureBox_DestroyImossible_SleepState : public WaitForHitState {
   void onEvent(const FSM::Event& event) override {
     if (event.message != Message::DAMAGED || isDone()) return;
     if (!lock_.tryOpen()) return owner().refuseHit();
-    torchEffect_.end();
     WaitForHitState::onEvent(event);
   }
 
  private:
+  static constexpr int kLockedType = 2;
+
   Lock lock_;
+};
+
+// The flame goes out with the hit that opens the box.
+class treasureBox_TorchReady_State : public treasureBox_DestroyImossible_SleepState {
+ public:
+  explicit treasureBox_TorchReady_State(zald::Object& box) : treasureBox_DestroyImossible_SleepState(box) {
+    torchEffect_.hold(box.addCustomEffect());
+  }
+
+  void onEvent(const FSM::Event& event) override {
+    treasureBox_DestroyImossible_SleepState::onEvent(event);
+    if (isStruck()) torchEffect_.end();
+  }
+
+ private:
   zald::EffectHandle torchEffect_;
 };
 
@@ -248,6 +263,10 @@ class treasureBox_CoinBox_State : public FSM::StateOf<zald::Object> {
   int coinsGiven_ = 0;
 };
 
+struct deadState : FSM::StateOf<zald::Object> {
+  void onEnter() override { owner().dead(); }
+};
+
 FSM::EnginePtr createOpenedByHit(zald::Object& box, WaitForHitState* wait, FSM::State* afterwards) {
   enum Child { kWait, kOpen, kAfterwards };
 
@@ -262,22 +281,19 @@ FSM::EnginePtr createOpenedByHit(zald::Object& box, WaitForHitState* wait, FSM::
   return engine;
 }
 
-FSM::EnginePtr createLasting(zald::Object& box, zald::Effect* torchEffect) {
-  constexpr int kLockedType = 2;
-  const bool needsKey = box.getInfo().data["type"].asInt() == kLockedType;
-  return createOpenedByHit(box, new treasureBox_DestroyImossible_SleepState(needsKey, torchEffect),
-                           new FSM::State);
-}
-
 }  // namespace
 
 FSM::EnginePtr create_DestroyPossible(zald::Object& box) {
-  return createOpenedByHit(box, new WaitForHitState, new CommonState::Destroy);
+  return createOpenedByHit(box, new WaitForHitState, new deadState);
 }
 
-FSM::EnginePtr create_DestroyImpossible(zald::Object& box) { return createLasting(box, nullptr); }
+FSM::EnginePtr create_DestroyImpossible(zald::Object& box) {
+  return createOpenedByHit(box, new treasureBox_DestroyImossible_SleepState(box), new FSM::State);
+}
 
-FSM::EnginePtr create_Exception_Torch(zald::Object& box) { return createLasting(box, box.addCustomEffect()); }
+FSM::EnginePtr create_Exception_Torch(zald::Object& box) {
+  return createOpenedByHit(box, new treasureBox_TorchReady_State(box), new FSM::State);
+}
 
 FSM::EnginePtr create_OpenWhenContactBody_andDestroy(zald::Object& box) {
   enum Child { kWait, kPush, kOpen, kGone };
@@ -290,7 +306,7 @@ FSM::EnginePtr create_OpenWhenContactBody_andDestroy(zald::Object& box) {
   auto* push = root.addState(new EffectOfTreasureBoxOpenState);
   auto* open = root.addState(new treasureBoxOpenState(kOpenSeconds, true));
   open->addState(new Player::SlowDownAndStopPackage, true);
-  root.addState(new CommonState::Destroy);
+  root.addState(new deadState);
 
   wait->addNormalTransition(kPush);
   push->addNormalTransition(kOpen);
@@ -303,7 +319,7 @@ FSM::EnginePtr create_CoinBox(zald::Object& box) {
 
   auto engine = std::make_unique<FSM::Engine>(&box);
   engine->root().addState(new treasureBox_CoinBox_State, true)->addNormalTransition(kGone);
-  engine->root().addState(new CommonState::Destroy);
+  engine->root().addState(new deadState);
   return engine;
 }
 

@@ -31,19 +31,16 @@ class RequestChangeRegion : public RequestState {
 };
 
 // Leaves it to the region flow, which plays the scene effect first.
+template <Message kRequest>
 class RequestWithSceneEffect : public RequestState {
- public:
-  explicit RequestWithSceneEffect(Message message) : message_(message) {}
-
- private:
   void request(Region& region) override {
     const Warp& warp = owner();
-    region.send(message_,
+    region.send(kRequest,
                 zald::makeValueVector(warp.getTargetRegion(), warp.getSceneEffect(), warp.getMoveType()));
   }
-
-  Message message_;
 };
+using RequestChangeRegionWithSceneEffect = RequestWithSceneEffect<Message::CHANGE_REGION>;
+using Request_MoveResultScene_WithSceneEffect = RequestWithSceneEffect<Message::MOVE_RESULT_SCENE>;
 
 // A shortcut stays dark until the region before its target has been cleared.
 struct WaitState : FSM::StateOf<Warp> {
@@ -66,34 +63,50 @@ void addRequestOnEntering(FSM::Package& parent, FSM::State* wait, RequestState* 
   wait->addEventTransition(parent.addState(request)->index(), Message::WARP_ENTERED);
 }
 
-FSM::EnginePtr create(Warp& warp) {
-  auto engine = std::make_unique<FSM::Engine>(&warp);
-  FSM::Package& root = engine->root();
+struct MoveRegion {
+  static FSM::EnginePtr create(Warp& warp) {
+    auto engine = std::make_unique<FSM::Engine>(&warp);
+    auto* wait = engine->root().addState(new CommonPackage::Animation(ani::kIdle, true), true);
+    addRequestOnEntering(engine->root(), wait, new RequestChangeRegion);
+    return engine;
+  }
+};
 
+struct MoveRegionWhenZoneClear {
+  static FSM::EnginePtr create(Warp& warp) {
+    auto engine = std::make_unique<FSM::Engine>(&warp);
+    auto* shut = engine->root().addState(new FSM::State, true);
+    auto* open = engine->root().addState(new OpenState);
+    shut->addEventTransition(open->index(), Message::TRIGGER);
+    addRequestOnEntering(engine->root(), open, new RequestChangeRegionWithSceneEffect);
+    return engine;
+  }
+};
+
+struct MoveRegionWithSceneEffect {
+  static FSM::EnginePtr create(Warp& warp) {
+    auto engine = std::make_unique<FSM::Engine>(&warp);
+    auto* wait = engine->root().addState(new WaitState, true);
+    addRequestOnEntering(engine->root(), wait, new RequestChangeRegionWithSceneEffect);
+    return engine;
+  }
+
+  static FSM::EnginePtr create_SaveRegionClearDataAndMoveToResultScene_withSceneEffect(Warp& warp) {
+    auto engine = std::make_unique<FSM::Engine>(&warp);
+    auto* shine = engine->root().addState(new CommonPackage::Animation(ani::kIdle, true), true);
+    auto* wait = shine->addState(new FSM::State, true);
+    addRequestOnEntering(*shine, wait, new Request_MoveResultScene_WithSceneEffect);
+    return engine;
+  }
+};
+
+FSM::EnginePtr createEngine(Warp& warp) {
   switch (warp.getKind()) {
-    case Warp::Kind::kInstant: {
-      auto* wait = root.addState(new CommonPackage::Animation(ani::kIdle, true), true);
-      addRequestOnEntering(root, wait, new RequestChangeRegion);
-      return engine;
-    }
-    case Warp::Kind::kAfterTrigger: {
-      auto* shut = root.addState(new FSM::State, true);
-      auto* open = root.addState(new OpenState);
-      shut->addEventTransition(open->index(), Message::TRIGGER);
-      addRequestOnEntering(root, open, new RequestWithSceneEffect(Message::CHANGE_REGION));
-      return engine;
-    }
-    case Warp::Kind::kToResult: {
-      auto* shine = root.addState(new CommonPackage::Animation(ani::kIdle, true), true);
-      auto* wait = shine->addState(new FSM::State, true);
-      addRequestOnEntering(*shine, wait, new RequestWithSceneEffect(Message::MOVE_RESULT_SCENE));
-      return engine;
-    }
-    case Warp::Kind::kWithSceneEffect: {
-      auto* wait = root.addState(new WaitState, true);
-      addRequestOnEntering(root, wait, new RequestWithSceneEffect(Message::CHANGE_REGION));
-      return engine;
-    }
+    case Warp::Kind::kInstant: return MoveRegion::create(warp);
+    case Warp::Kind::kAfterTrigger: return MoveRegionWhenZoneClear::create(warp);
+    case Warp::Kind::kToResult:
+      return MoveRegionWithSceneEffect::create_SaveRegionClearDataAndMoveToResultScene_withSceneEffect(warp);
+    case Warp::Kind::kWithSceneEffect: return MoveRegionWithSceneEffect::create(warp);
   }
   return nullptr;
 }
@@ -111,7 +124,7 @@ Warp* Warp::create(Vec2 mapPosition, const MapObject& placed) {
   warp->setPosition(mapPosition + placed.getPosition());
   warp->setTag(gameNodeTag::WARP);
   warp->initPhysics();
-  warp->addEngine(AI::WarpAI::create(*warp));
+  warp->addEngine(AI::WarpAI::createEngine(*warp));
   return warp;
 }
 
