@@ -38,7 +38,7 @@ void DrivenScene::onSpaceOrTouch(const std::function<void()>& handler) {
   listen({.onKeyPressed = whenSpace(handler), .onTouchBegan = [handler](Vec2) { handler(); }});
 }
 
-void GoNextState::update(float /*dt*/) {
+void GoNextRegionState::update(float /*dt*/) {
   owner().goNext();
   onTransition();
 }

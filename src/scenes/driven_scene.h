@@ -27,10 +27,10 @@ class DrivenScene : public Scene, public FSM::Driver {
   bool leaving_ = false;
 };
 
-// The last state of such a scene.
-class GoNextState : public FSM::StateOf<DrivenScene> {
+// Ends the state machine, and with it the scene.
+class GoNextRegionState : public FSM::StateOf<DrivenScene> {
  public:
-  GoNextState() { addNormalTransition(FSM::kLeave); }
+  GoNextRegionState() { addNormalTransition(FSM::kLeave); }
 
   void update(float dt) override;
 };

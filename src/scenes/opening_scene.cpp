@@ -35,6 +35,11 @@ constexpr Vec2 kLabPosition = kTowerPosition + Vec2{0, 85 - kTowerSink};
 constexpr float kAbove = Setting::baseHeight + 100;
 constexpr float kBelow = -115;
 constexpr float kTravel = 180;
+constexpr float kLeftColumn = 245;
+constexpr float kMiddleColumn = 345;
+constexpr float kRightColumn = 445;
+
+enum Depth { kCardDepth = 1, kTowerDepth = 3, kLabDepth = 4 };
 
 // What appears with a card, and stays when the card has gone.
 struct Companion {
@@ -44,9 +49,9 @@ struct Companion {
 };
 
 // One card of the story: it fades in, holds and fades out.
-class OpStep : public FSM::State {
+class CardState : public FSM::State {
  public:
-  OpStep(Node* card, Companion companion) : card_(card), companion_(companion) { show(false); }
+  CardState(Node* card, Companion companion) : card_(card), companion_(companion) { show(false); }
 
   void onEnter() override {
     if (companion_.node) startY_ = companion_.node->getPositionY();
@@ -111,44 +116,36 @@ class OpStep : public FSM::State {
   float startY_ = 0;
 };
 
-// Lays the story out on the panel, and plays it.
-class openingViewProcess : public FSM::Engine {
+// A chapter of the story. It lays its cards out on the panel, and is over after the last.
+class OpStep : public FSM::Package {
  public:
-  openingViewProcess(openingScene* scene, Node* panel) : Engine(scene), panel_(panel) {
-    addCard({.node = addPicture("towerPiece.png", kTowerPosition, 3), .riseAsCardGoes = -kTowerSink});
-    addCard({.node = addPicture("labPiece.png", kLabPosition, 4)});
-    addCard();
-
-    const Companion redStar = addStar(EffectId::kStoryRedStar, 245);
-    if (redStar.node) redStar.node->setScaleX(-1);
-    addCard(redStar);
-    addCard(addStar(EffectId::kStoryGreenStar, 345));
-    addCard(addStar(EffectId::kStoryBlueStar, 445));
-    addCard();
-
-    addCard(addCreature(EffectId::kStorySlime, EffectId::kStorySpider, 245));
-    addCard(addCreature(EffectId::kStoryEye, EffectId::kStoryGolem, 345));
-    addCard(addCreature(EffectId::kStorySkull, EffectId::kStoryHand, 445));
-
-    while (cards_ < kCardCount) addCard();
-    root().addState(new GoNextState);
+  void update(float dt) override {
+    Package::update(dt);
+    if (!currentChild()) onTransition();
   }
 
- private:
-  static constexpr int kCardCount = 14;
+ protected:
+  OpStep(Node* panel, int firstText, int lastText)
+      : panel_(panel), firstText_(firstText), lastText_(lastText), nextText_(firstText) {}
 
-  // The cards' texts are numbered from 1, and each card leads to the state added after it.
   void addCard(Companion companion = {}) {
-    const int number = ++cards_;
-    Label* card = place(panel_, makeScriptLabel(openingScriptTable::get(number)), kCardPosition, 1);
+    const int text = nextText_++;
+    Label* card = place(panel_, makeScriptLabel(openingScriptTable::get(text)), kCardPosition, kCardDepth);
     card->setScale(2);
-    root().addState(new OpStep(card, companion), number == 1)->addNormalTransition(number);
+    State* state = addState(new CardState(card, companion), text == firstText_);
+    state->addNormalTransition(text == lastText_ ? FSM::kLeave : state->index() + 1);
   }
 
-  Node* addPicture(std::string_view frame, Vec2 position, int z) {
-    Sprite* picture = place(panel_, Sprite::createFromFrame(frame), position, z);
+  // The chapter's remaining cards, which stand alone.
+  void addPlainCards() {
+    while (nextText_ <= lastText_) addCard();
+  }
+
+  Node* addPicture(std::string_view frame, Vec2 position, Depth depth) {
+    constexpr float kScale = 1.8f;
+    Sprite* picture = place(panel_, Sprite::createFromFrame(frame), position, depth);
     if (picture) {
-      picture->setScale(1.8f);
+      picture->setScale(kScale);
       picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
     }
     return picture;
@@ -160,17 +157,85 @@ class openingViewProcess : public FSM::Engine {
     return node;
   }
 
-  Companion addStar(EffectId effect, float x) {
-    return {.node = addEffect(effect, {x, kAbove}), .riseOnArrival = -kTravel};
-  }
-
-  Companion addCreature(EffectId one, EffectId other, float x) {
-    const EffectId effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;
-    return {.node = addEffect(effect, {x, kBelow}), .riseOnArrival = kTravel};
-  }
-
+ private:
   Node* panel_;
-  int cards_ = 0;
+  int firstText_;
+  int lastText_;
+  int nextText_;
+};
+
+// The tower, and the laboratory on top of it.
+class OpStep1 : public OpStep {
+ public:
+  explicit OpStep1(Node* panel) : OpStep(panel, 1, 3) {
+    addCard(
+        {.node = addPicture("towerPiece.png", kTowerPosition, kTowerDepth), .riseAsCardGoes = -kTowerSink});
+    addCard({.node = addPicture("labPiece.png", kLabPosition, kLabDepth)});
+    addPlainCards();
+  }
+};
+
+// Three stars fall.
+class OpStep2 : public OpStep {
+ public:
+  explicit OpStep2(Node* panel) : OpStep(panel, 4, 7) {
+    if (Node* red = addStar(EffectId::kStoryRedStar, kLeftColumn)) red->setScaleX(-1);
+    addStar(EffectId::kStoryGreenStar, kMiddleColumn);
+    addStar(EffectId::kStoryBlueStar, kRightColumn);
+    addPlainCards();
+  }
+
+ private:
+  Node* addStar(EffectId effect, float x) {
+    Node* star = addEffect(effect, {x, kAbove});
+    addCard({.node = star, .riseOnArrival = -kTravel});
+    return star;
+  }
+};
+
+// Three creatures rise, not always the same ones.
+class OpStep3 : public OpStep {
+ public:
+  explicit OpStep3(Node* panel) : OpStep(panel, 8, 10) {
+    addCreature(EffectId::kStorySlime, EffectId::kStorySpider, kLeftColumn);
+    addCreature(EffectId::kStoryEye, EffectId::kStoryGolem, kMiddleColumn);
+    addCreature(EffectId::kStorySkull, EffectId::kStoryHand, kRightColumn);
+  }
+
+ private:
+  void addCreature(EffectId one, EffectId other, float x) {
+    const EffectId effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;
+    addCard({.node = addEffect(effect, {x, kBelow}), .riseOnArrival = kTravel});
+  }
+};
+
+class OpStep4 : public OpStep {
+ public:
+  explicit OpStep4(Node* panel) : OpStep(panel, 11, 14) { addPlainCards(); }
+};
+
+class GoNextState : public FSM::StateOf<openingScene> {
+  void onEnter() override { owner().onNextWithFSM(); }
+};
+
+class MainPhase : public FSM::Package {
+ public:
+  explicit MainPhase(Node* panel) {
+    enum Child { kTower, kStars, kCreatures, kLastWords, kGoNext };
+
+    addState(new OpStep1(panel), true)->addNormalTransition(kStars);
+    addState(new OpStep2(panel))->addNormalTransition(kCreatures);
+    addState(new OpStep3(panel))->addNormalTransition(kLastWords);
+    addState(new OpStep4(panel))->addNormalTransition(kGoNext);
+    addState(new GoNextState);
+  }
+};
+
+class openingViewProcess : public FSM::Engine {
+ public:
+  openingViewProcess(openingScene* scene, Node* panel) : Engine(scene) {
+    root().addState(new MainPhase(panel), true);
+  }
 };
 
 }  // namespace

@@ -10,6 +10,8 @@ class openingScene : public DrivenScene {
   openingScene();
 
   void onEnter() override;
+  // The story has come to its end.
+  void onNextWithFSM() { goNext(); }
 
  private:
   void updateForNext() override;

@@ -24,6 +24,8 @@ constexpr char kCoinSign[] = "B";
 constexpr Size kPanel{common::Setting::baseWidth - 64, common::Setting::baseHeight - 64};
 constexpr float kMargin = 40;
 constexpr float kEnemyLine = 15;
+constexpr float kEnemySpacing = 40;
+constexpr float kPlayerSpacing = 20;
 constexpr float kPlayerLine = kPanel.height - 55;
 
 // How far along its row a picture stands. A long row closes up to stay between the margins.
@@ -59,13 +61,14 @@ void ResultBoard::showEnemy(bool asPortrait) {
 
   const std::string portrait = monster->data["portrait"].asString();
   addPicture(asPortrait && spriteCache().getFrame(portrait) ? portrait : monster->animation.base,
-             {kMargin + offsetInRow(index, enemies_.size(), 40), kEnemyLine});
+             {kMargin + offsetInRow(index, enemies_.size(), kEnemySpacing), kEnemyLine});
   addScore(monster->score);
 }
 
 void ResultBoard::showPlayer() {
-  addPicture(isFlawless() ? "pc0001_win_02.png" : "pc0001_dying_01.png",
-             {kPanel.width - kMargin - offsetInRow(playerProcessedCount_++, hits_, 20), kPlayerLine});
+  addPicture(
+      isFlawless() ? "pc0001_win_02.png" : "pc0001_dying_01.png",
+      {kPanel.width - kMargin - offsetInRow(playerProcessedCount_++, hits_, kPlayerSpacing), kPlayerLine});
   addScore(isFlawless() ? kFlawlessBonus : -kHitPenalty);
 }
 

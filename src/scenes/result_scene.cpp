@@ -1,6 +1,7 @@
 #include "scenes/result_scene.h"
 
 #include "framework/sound.h"
+#include "framework/steps.h"
 #include "level/transition_scenes.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
@@ -27,55 +28,43 @@ class CheckChildStateIsNull : public FSM::Package {
 };
 
 // The first enemy has a second to itself; the others follow in a rattle.
-class ShowEnemyState : public BoardState {
- public:
-  void update(float dt) override {
-    timer_ += dt;
-    switch (phase_) {
-      case Phase::kStart: return goOnWith(Phase::kFirst);
-      case Phase::kFirst: showEnemy(true); return goOnWith(Phase::kPause);
-      case Phase::kPause:
-        if (timer_ > 1) goOnWith(Phase::kOthers);
-        return;
-      case Phase::kOthers:
-        if (timer_ <= kPictureSeconds) return;
-        if (!board().hasEnemyLeft()) return onTransition();
-        timer_ = 0;
-        return showEnemy(false);
+class ShowEnemyState : public FSM::Stepped<BoardState> {
+  FSM::Steps steps() override {
+    constexpr float kFirstEnemySeconds = 1;
+
+    if (!board().hasEnemyLeft()) co_return;
+    co_await FSM::nextUpdate();
+    showEnemy(true);
+    co_await FSM::nextUpdate();
+    if (!board().hasEnemyLeft()) co_return;
+
+    co_await FSM::moreThan(kFirstEnemySeconds);
+    co_await FSM::moreThan(kPictureSeconds);
+    while (board().hasEnemyLeft()) {
+      showEnemy(false);
+      co_await FSM::moreThan(kPictureSeconds);
     }
-  }
-
- private:
-  enum class Phase { kStart, kFirst, kPause, kOthers };
-
-  void goOnWith(Phase phase) {
-    phase_ = phase;
-    timer_ = 0;
-    if (!board().hasEnemyLeft()) onTransition();
+    co_await FSM::nextUpdate();
   }
 
   void showEnemy(bool asPortrait) {
     playFX(Sound::kDamaged1);
     board().showEnemy(asPortrait);
   }
-
-  Phase phase_ = Phase::kStart;
-  float timer_ = 0;
 };
 
-class ShowPlayerState : public BoardState {
- public:
-  void update(float dt) override {
-    timer_ += dt;
-    if (timer_ <= kPictureSeconds) return;
-    if (!board().hasPlayerLeft()) return onTransition();
-    timer_ = 0;
-    playFX(board().isFlawless() ? Sound::kPowerUp : Sound::kDamaged1);
-    board().showPlayer();
-  }
+class ShowPlayerState : public FSM::Stepped<BoardState> {
+  bool startsOnEnter() const override { return true; }
 
- private:
-  float timer_ = 0;
+  FSM::Steps steps() override {
+    co_await FSM::moreThan(kPictureSeconds);
+    while (board().hasPlayerLeft()) {
+      playFX(board().isFlawless() ? Sound::kPowerUp : Sound::kDamaged1);
+      board().showPlayer();
+      co_await FSM::moreThan(kPictureSeconds);
+    }
+    co_await FSM::nextUpdate();
+  }
 };
 
 class ScoreBounceState : public BoardState {
@@ -113,7 +102,7 @@ class resultViewProcess : public FSM::Engine {
     enum ViewChild { kTally, kJustView };
 
     auto* tallyAndWait = root().addState(new CheckChildStateIsNull, true);
-    root().addState(new GoNextState);
+    root().addState(new GoNextRegionState);
     tallyAndWait->addNormalTransition(kGoNext);
 
     auto* tally = tallyAndWait->addState(new CheckChildStateIsNull, true);

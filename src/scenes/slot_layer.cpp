@@ -27,11 +27,14 @@ enum Text {
   kCountdownText = 9,
 };
 
-enum Depth { kBoardDepth, kLabelDepth, kButtonDepth };
+enum Depth { kBoardDepth, kLabelDepth, kButtonDepth, kCountdownDepth };
 
 constexpr Vec2 kTitlePosition{-150, 12};
 constexpr float kSecondLine = -12;
 constexpr std::uint8_t kFaintText = 150;
+constexpr std::uint8_t kFaintBoard = 100;
+constexpr std::uint8_t kFaintClearButton = 15;
+constexpr Color kCountdownColor{255, 127, 127};
 constexpr int kClearHoldSeconds = 5;
 constexpr char kClearTimer[] = "updateForClearSlot";
 
@@ -81,7 +84,7 @@ PlayDataSlotLayer::PlayDataSlotLayer(int slot, StartHandler onStart, ClearHandle
   if (RegionClearResults::isActive()) {
     setupUsedSlot();
   } else {
-    if (board) board->setOpacity(100);
+    if (board) board->setOpacity(kFaintBoard);
     setupEmptySlot();
   }
   Widget* start = place(this, makeIconButton("playDataStartGame.png"), {138, 0}, kButtonDepth);
@@ -92,7 +95,7 @@ void PlayDataSlotLayer::setupUsedSlot() {
   // Barely there, so that nobody erases a game out of curiosity.
   Widget* clear =
       place(this, Widget::createWithPicture("playDataClearData.png", {60, 60}), {-192, 0}, kButtonDepth);
-  if (Sprite* picture = clear->getPicture()) picture->setOpacity(15);
+  if (Sprite* picture = clear->getPicture()) picture->setOpacity(kFaintClearButton);
   clear->setTouchHandler([this](const Touch& touch) { onTouchBegan_forClearSlot(touch); });
 
   addLabel(text(kUsedTitleText) + std::to_string(slotIndex_), kTitlePosition, 0);
@@ -102,7 +105,8 @@ void PlayDataSlotLayer::setupUsedSlot() {
       addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
                {40, kSecondLine});
   countdownLabel_ = addLabel(insertNumber(text(kCountdownText), kClearHoldSeconds), {-24, kSecondLine});
-  countdownLabel_->setColor({255, 127, 127});
+  countdownLabel_->setZOrder(kCountdownDepth);
+  countdownLabel_->setColor(kCountdownColor);
   countdownLabel_->setVisible(false);
 }
 

@@ -19,6 +19,7 @@ using zald::RegionClearResults;
 namespace {
 
 constexpr float kSlotDelay = 1;
+constexpr std::uint8_t kShadeOpacity = 120;
 // From the middle of the window.
 constexpr Vec2 kFirstSlot{0, 87};
 constexpr Vec2 kSlotStep{0, -70};
@@ -28,11 +29,15 @@ Scene* goStartGame() { return zald::gameoverLoadingScene::create(common::RegionI
 
 Scene* goStartGame_withIntro() { return zald::loadingScene_forShortcut::create(common::RegionIdx::kIntro); }
 
+Scene* goMoveTitleScene() { return titleScene::create(); }
+
+Scene* goRestartScene() { return playDataSlotSelectScene::create(); }
+
 }  // namespace
 
 playDataSlotSelectScene::playDataSlotSelectScene() {
   addChild(zald::UI::BackgroundObject01::create(), 0);
-  auto* shade = makeNode<ColorLayer>(kBlack, 120);
+  auto* shade = makeNode<ColorLayer>(kBlack, kShadeOpacity);
   addChild(shade, 1);
 
   const Vec2 center = getContentSize().center();
@@ -43,7 +48,7 @@ playDataSlotSelectScene::playDataSlotSelectScene() {
     place(shade, layer, center + kFirstSlot + kSlotStep * static_cast<float>(slot), 2);
   }
   place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)
-      ->setPressHandler(leaveOnPress(titleScene::create));
+      ->setPressHandler(leaveOnPress(goMoveTitleScene));
 }
 
 void playDataSlotSelectScene::onEnter() {
@@ -67,5 +72,5 @@ void playDataSlotSelectScene::onClearSlot(int slot) {
   if (isLocked()) return;
   zald::UserStats::clearSaveData(slot);
   RegionClearResults::clearSaveData(slot);
-  leave(kSlotDelay, create);
+  leave(kSlotDelay, goRestartScene);
 }

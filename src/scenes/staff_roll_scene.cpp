@@ -51,9 +51,11 @@ class AppearanceState : public FSM::State {
 
 class StaffRollState : public AppearanceState {
  public:
-  explicit StaffRollState(Label* label) : AppearanceState(label, 6), label_(label) {}
+  explicit StaffRollState(Label* label) : AppearanceState(label, kCardSeconds), label_(label) {}
 
  private:
+  static constexpr float kCardSeconds = 6;
+
   void prepare() override {
     const std::vector<std::string>& cards = common::staffrollScriptTable::get();
     if (cardIndex_ == cards.size()) return onTransition();
@@ -120,7 +122,7 @@ class staffRollViewProcess : public FSM::Engine {
     enum CreditsChild { kCards, kHero };
 
     auto* credits = root().addState(new FSM::Package, true);
-    root().addState(new GoNextState);
+    root().addState(new GoNextRegionState);
     credits->addEventTransition(kGoNext, Message::DIE);
 
     credits->addState(new StaffRollState(label), true)->addNormalTransition(kHero);
@@ -164,15 +166,15 @@ void staffRollScene::addControls() {
   const float right = getContentSize().width - kInset;
 
   pauseButton_ = addButton("pauseAndResumeButton_01.png", {right, kInset});
-  pauseButton_->setPressHandler([this] { setPaused(true); });
+  pauseButton_->setPressHandler([this] { onTouchEvent_forPause(); });
   resumeButton_ = addButton("pauseAndResumeButton_02.png", {right, kInset});
-  resumeButton_->setPressHandler([this] { setPaused(false); });
+  resumeButton_->setPressHandler([this] { onTouchEvent_forResume(); });
   resumeButton_->setVisible(false);
   addButton("pauseAndResumeButton_04.png", {right, 77})->setTouchHandler([this](const Touch& touch) {
-    if (touch.type != TouchEventType::kMoved) setSpeedUp(!touch.isLifted());
+    onTouchEvent_forPlay2X(touch);
   });
   stopButton_ = addButton(kLeaveFrame, {kInset, kInset});
-  stopButton_->setPressHandler([this] { stop(); });
+  stopButton_->setPressHandler([this] { onTouchEvent_forStop(); });
 
   pauseInfo_ = addHint("staffRollInfo00.png", 0.5f);
   speedUpInfo_ = addHint("staffRollInfo01.png", 2);
@@ -207,18 +209,23 @@ void staffRollScene::setPaused(bool paused) {
   director().resume();
 }
 
-void staffRollScene::setSpeedUp(bool speedUp) {
-  if (speedUp) playFX(Sound::kClick);
-  speedUp_ = speedUp;
-  speedUpInfo_->setVisible(speedUp);
+void staffRollScene::onTouchEvent_forPlay2X(const Touch& touch) {
+  if (touch.type == TouchEventType::kMoved) return;
+  speedUp_ = !touch.isLifted();
+  speedUpInfo_->setVisible(speedUp_);
+  if (speedUp_) playFX(Sound::kClick);
 }
 
-void staffRollScene::stop() {
+void staffRollScene::onTouchEvent_forStop() {
   playFX(Sound::kClick);
   stopButton_->setVisible(false);
-  for (Widget* button : buttons_) button->setTouchHandler(nullptr);
+  releaseTouchCallback();
   director().resume();
   requestSkip();
+}
+
+void staffRollScene::releaseTouchCallback() {
+  for (Widget* button : buttons_) button->setTouchHandler(nullptr);
 }
 
 void staffRollScene::updateForNext() { director().replaceScene(titleScene::create()); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/input.h"
 #include "scenes/driven_scene.h"
 
 class Widget;
@@ -22,9 +23,13 @@ class staffRollScene : public DrivenScene {
   // Hidden, and centred so many of its own heights above the window's foot.
   Node* addHint(std::string_view frame, float heights);
 
+  void onTouchEvent_forPause() { setPaused(true); }
+  void onTouchEvent_forResume() { setPaused(false); }
+  void onTouchEvent_forPlay2X(const Touch& touch);
+  void onTouchEvent_forStop();
+
   void setPaused(bool paused);
-  void setSpeedUp(bool speedUp);
-  void stop();
+  void releaseTouchCallback();
   void updateForNext() override;
 
   std::vector<Widget*> buttons_;

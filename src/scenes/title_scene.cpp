@@ -24,7 +24,6 @@ using zald::GameFlags;
 
 namespace {
 
-constexpr Color kSkyColor{181, 252, 255};
 // The buttons and the logo are laid out for a window this high.
 constexpr float kLayoutHeight = 240;
 constexpr int kStartText = 3001;
@@ -62,6 +61,8 @@ Scene* goNext() {
 
 Scene* goSetting() { return settingScene::create(false); }
 
+Scene* goStaffroll() { return staffRollScene::create(); }
+
 Scene* goPractice001() { return zald::gameoverLoadingScene::create("world/practice.json"); }
 
 Scene* goNext_withClearSaveData() {
@@ -74,7 +75,7 @@ Scene* goNext_withClearSaveData() {
 }  // namespace
 
 titleScene::titleScene() {
-  auto* background = makeNode<ColorLayer>(kSkyColor);
+  auto* background = makeNode<ColorLayer>(zald::UI::kSkyColor);
   addChild(background);
   addPictures(background);
   addButtons(background);
@@ -130,7 +131,7 @@ void titleScene::addButtons(Node* background) {
           {window.width * 0.09f + size.width / 2, window.height * 0.2f + row++ * size.height * 1.35f},
           kButtonDepth);
   };
-  addToColumn("staffbutton.png", leaveOnPress(staffRollScene::create));
+  addToColumn("staffbutton.png", leaveOnPress(goStaffroll));
   addToColumn("settingbutton.png", leaveOnPress(goSetting));
   addToColumn("achivementbutton.png", common::AchivementProcessWrapper::showAchivementUI);
 

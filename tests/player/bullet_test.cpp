@@ -102,6 +102,16 @@ TEST_F(Bullets, TouchDamageTakesEveryShapeAndSurvivesBadOnes) {
   EXPECT_NE(viewless->getBody()->GetFixtureList(), nullptr);
 }
 
+TEST_F(Bullets, CanTakeARoundSensorAsWideAsTheirPicture) {
+  Bullet* bullet = Bullet::createWithInfo(shotOf(Projectile::kSlowShot));
+  bullet->initPhysics(Filters::kEnemyBullet);
+
+  const b2Fixture& fixture = *bullet->getBody()->GetFixtureList();
+  EXPECT_TRUE(fixture.IsSensor());
+  EXPECT_EQ(filterOf(fixture), Filters::kEnemyBullet);
+  EXPECT_EQ(fixture.GetShape()->m_radius, bullet->getViewContentSize().width / 2);
+}
+
 TEST_F(Bullets, TouchDamageFollowsItsEnemyAndHurtsEveryThreeSeconds) {
   Dummy& enemy = addDummy({100, 100});
   enemy.atk = 2;

@@ -20,8 +20,9 @@ namespace {
 constexpr zald::BodyOptions kBulletBody{.fixedRotation = false, .bullet = true};
 constexpr Filter kContactDamageFilter = Filters::kEnemyBullet;
 
+using CachedBullet = RefPtr<Bullet>;
 // By projectile, oldest first.
-std::map<int, std::list<RefPtr<Bullet>>> cachedBullets;
+std::map<int, std::list<CachedBullet>> cachedBullets;
 
 std::vector<Vec2> readPoints(const Json& points, Vec2 shift) {
   std::vector<Vec2> result;
@@ -93,15 +94,7 @@ Bullet* Bullet::createNoneViewBullet(zaldB2Node& generator, eBodyShapeType shape
 
 Bullet* Bullet::createNoneViewBullet_CustomContactDamage(zaldB2Node& generator, const Json& contactDamage) {
   Bullet* bullet = createContactDamage(generator);
-  const Json info = contactDamage["info"];
-  const auto shape = info["shape"].asEnum<eBodyShapeType>();
-  if (shape == eBodyShapeType::kPolygon) {
-    bullet->initPhysics_forCustom(readPoints(info["points"], info.asVec2()), kContactDamageFilter);
-  } else if (shape == eBodyShapeType::kCircle || shape == eBodyShapeType::kBox) {
-    Rect area = common::readArea(info);
-    if (shape == eBodyShapeType::kCircle) area.size.height = area.size.width;
-    bullet->initPhysics(area, shape, true, kContactDamageFilter);
-  }
+  bullet->initPhysics_forCustomContactDamage(contactDamage["info"], kContactDamageFilter);
   return bullet;
 }
 
@@ -114,7 +107,8 @@ Bullet* Bullet::createContactDamage(zaldB2Node& generator) {
   auto follower = Type01::create(*bullet, Recipe::kFollowGenerator, {}, kContactDamageFilter);
   follower->arm({.generator = &generator}, {}, {});
   bullet->addEngine(std::move(follower));
-  bullet->addEngine(DamageProcessor::create(*bullet, DamageProcessor::Mode::kOncePerObjectAndRefresh));
+  bullet->addEngine(
+      DamageProcessor::createOncePerObjectAndRefresh(*bullet, DamageProcessor::kDefaultRefresh));
   return bullet;
 }
 
@@ -132,6 +126,22 @@ void Bullet::initPhysics(const Rect& area, eBodyShapeType shape, bool sensor, co
 void Bullet::initPhysics_forCustom(std::span<const Vec2> points, const Filter& filter) {
   if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return;
   zald::BodyBuilder(*this, kBulletBody).polygon(points, {.filter = filter, .sensor = true});
+}
+
+void Bullet::initPhysics_forCustomContactDamage(const Json& info, const Filter& filter) {
+  const auto shape = info["shape"].asEnum<eBodyShapeType>();
+  if (shape == eBodyShapeType::kPolygon) {
+    initPhysics_forCustom(readPoints(info["points"], info.asVec2()), filter);
+  } else if (shape == eBodyShapeType::kCircle || shape == eBodyShapeType::kBox) {
+    Rect area = common::readArea(info);
+    if (shape == eBodyShapeType::kCircle) area.size.height = area.size.width;
+    initPhysics(area, shape, true, filter);
+  }
+}
+
+void Bullet::initPhysics(const Filter& filter) {
+  const float radius = getViewContentSize().width / 2;
+  initPhysics({{}, {radius, radius}}, eBodyShapeType::kCircle, true, filter);
 }
 
 void Bullet::onEnter() {

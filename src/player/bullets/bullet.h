@@ -16,8 +16,8 @@ struct projectileInfo;
 }  // namespace common
 
 // One firing of a projectile. The defaults are those of an enemy's shot that walls stop:
-//   Bullet::fire({.projectile = Projectile::kGolemCube, .generator = &owner(), .position = hand, .direction =
-//   aim});
+//   Bullet::fire({.projectile = Projectile::kEmber, .generator = &owner(), .position = hand,
+//                 .direction = aim});
 struct Shot {
   int projectile = 0;
   // The shooter. While the bullet holds it, the bullet hits with the shooter's attack.
@@ -55,6 +55,9 @@ class Bullet : public zaldB2Node, public zald::animationController {
 
   static void clearCachingBullets();
 
+  // In place of its record's area, a round sensor as wide as its picture.
+  void initPhysics(const Filter& filter);
+
   void onEnter() override;
   void onExit() override;
   void dead() override;
@@ -87,6 +90,7 @@ class Bullet : public zaldB2Node, public zald::animationController {
   bool initWithInfo(const common::projectileInfo& info, const Filter& filter, Vec2 position);
   void initPhysics(const Rect& area, common::eBodyShapeType shape, bool sensor, const Filter& filter);
   void initPhysics_forCustom(std::span<const Vec2> points, const Filter& filter);
+  void initPhysics_forCustomContactDamage(const Json& info, const Filter& filter);
   void scheduleCaching();
   void cachingBullet();
 

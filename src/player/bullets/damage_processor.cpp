@@ -128,28 +128,48 @@ class SendDieEvent : public FSM::StateOf<Bullet> {
   void onEnter() override { owner().send(Message::DIE); }
 };
 
-}  // namespace
-
-FSM::EnginePtr DamageProcessor::create(Bullet& bullet, Mode mode, float refresh) {
+FSM::EnginePtr assemble(Bullet& bullet, DamageProcessor::Mode mode, FSM::State* hitting,
+                        FSM::State* then = nullptr) {
   auto engine = std::make_unique<DamageProcessor>(&bullet, static_cast<int>(mode));
-  switch (mode) {
-    case Mode::kOnce: engine->dieAfter(new onTransitionWhenContactObjectState); break;
-    case Mode::kOncePerObjectAndRefresh:
-      engine->root().addState(new OncePerObjectAndRefresh(refresh), true);
-      break;
-    case Mode::kOncePerObject: engine->root().addState(new damageProcessOfOnePerObject, true); break;
-    case Mode::kOnceWithNearestObjects: engine->dieAfter(new OnlyOnceWithNearestObjects); break;
-    case Mode::kRefreshUntilWallOrObject:
-      engine->dieAfter(new OncePerObjectAndRefresh_DestoryWhenContractWallOrObject(refresh));
-      break;
-    default: return nullptr;
-  }
+  engine->root().addState(hitting, true);
+  if (then) hitting->addNormalTransition(engine->root().addState(then)->index());
   return engine;
 }
 
-void DamageProcessor::dieAfter(FSM::State* state) {
-  root().addState(state, true);
-  state->addNormalTransition(root().addState(new SendDieEvent)->index());
+}  // namespace
+
+FSM::EnginePtr DamageProcessor::create(Bullet& bullet, Mode mode, float refresh) {
+  switch (mode) {
+    case Mode::kOnce: return createOnceProcess(bullet);
+    case Mode::kOnceWithNearestObjects: return createOnceProcessWithNearestObjects(bullet);
+    case Mode::kOncePerObject: return createOncePerObject(bullet);
+    case Mode::kOncePerObjectAndRefresh: return createOncePerObjectAndRefresh(bullet, refresh);
+    case Mode::kRefreshUntilWallOrObject:
+      return createOncePerObjectAndRefresh_DestoryWhenContactWallOrObject(bullet, refresh);
+  }
+  return nullptr;
+}
+
+FSM::EnginePtr DamageProcessor::createOnceProcess(Bullet& bullet) {
+  return assemble(bullet, Mode::kOnce, new onTransitionWhenContactObjectState, new SendDieEvent);
+}
+
+FSM::EnginePtr DamageProcessor::createOnceProcessWithNearestObjects(Bullet& bullet) {
+  return assemble(bullet, Mode::kOnceWithNearestObjects, new OnlyOnceWithNearestObjects, new SendDieEvent);
+}
+
+FSM::EnginePtr DamageProcessor::createOncePerObject(Bullet& bullet) {
+  return assemble(bullet, Mode::kOncePerObject, new damageProcessOfOnePerObject);
+}
+
+FSM::EnginePtr DamageProcessor::createOncePerObjectAndRefresh(Bullet& bullet, float refresh) {
+  return assemble(bullet, Mode::kOncePerObjectAndRefresh, new OncePerObjectAndRefresh(refresh));
+}
+
+FSM::EnginePtr DamageProcessor::createOncePerObjectAndRefresh_DestoryWhenContactWallOrObject(Bullet& bullet,
+                                                                                             float refresh) {
+  return assemble(bullet, Mode::kRefreshUntilWallOrObject,
+                  new OncePerObjectAndRefresh_DestoryWhenContractWallOrObject(refresh), new SendDieEvent);
 }
 
 }  // namespace AI::BulletEngine

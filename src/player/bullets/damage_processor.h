@@ -12,15 +12,10 @@ class DamageProcessor : public FSM::Engine {
  public:
   // The numbers of a projectile record's "damageProcess".
   enum class Mode {
-    // Hits the first thing it touches, and ends.
     kOnce = 1,
-    // Hits whatever starts touching it, and again after every `refresh` seconds of contact.
     kOncePerObjectAndRefresh = 2,
-    // Hits everything once.
     kOncePerObject = 3,
-    // Hits the nearest of the things it touches first, and ends.
     kOnceWithNearestObjects = 4,
-    // As kOncePerObjectAndRefresh, but ends on a wall or a plain object.
     kRefreshUntilWallOrObject = 5,
   };
 
@@ -29,10 +24,19 @@ class DamageProcessor : public FSM::Engine {
   // Null for an unknown mode.
   static FSM::EnginePtr create(Bullet& bullet, Mode mode, float refresh = kDefaultRefresh);
 
-  using Engine::Engine;
+  // Hits the first thing it touches, and ends.
+  static FSM::EnginePtr createOnceProcess(Bullet& bullet);
+  // Hits the nearest of the things it touches first, and ends.
+  static FSM::EnginePtr createOnceProcessWithNearestObjects(Bullet& bullet);
+  // Hits everything once.
+  static FSM::EnginePtr createOncePerObject(Bullet& bullet);
+  // Hits whatever starts touching it, and again after every `refresh` seconds of contact.
+  static FSM::EnginePtr createOncePerObjectAndRefresh(Bullet& bullet, float refresh);
+  // The same, but ends on a wall or a plain object.
+  static FSM::EnginePtr createOncePerObjectAndRefresh_DestoryWhenContactWallOrObject(Bullet& bullet,
+                                                                                     float refresh);
 
- private:
-  void dieAfter(FSM::State* state);
+  using Engine::Engine;
 };
 
 }  // namespace AI::BulletEngine

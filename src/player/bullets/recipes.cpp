@@ -81,17 +81,30 @@ void create_holdPosition_EffectPlayOnBottom_Attack_Destroy(Package& root, Effect
                new AnimationEndCheck(kDying), new Destroy});
 }
 
+void createFollowGenerator(Package& root) { chain(root, {new followGenerator, new Destroy}); }
+
 // Things that fall or are thrown
 
-void create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, float speed, State* explosion) {
+void fallThen(Package& root, const Json& stat, State* explosion) {
+  constexpr float kDefaultFallSpeed = 50;
+  const float speed = stat["spd"].asFloat(kDefaultFallSpeed);
   // A taller screen is a longer fall, in the same time.
   const float heightFactor = director().getWinSize().height / common::Setting::baseHeight;
   chain(root, {new SetupViewnodePosAndAddShadowEffectState, new ViewNodeFallingState(speed * heightFactor),
                explosion, new Destroy});
 }
 
+void create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, const Json& stat) {
+  fallThen(root, stat, new ExplosionState);
+}
+
+void create_holdPosition_ViewMoveY_Explosion_CameraShake_Destroy(Package& root, const Json& stat) {
+  fallThen(root, stat, new ExplosionAndCameraShakeState);
+}
+
 Arc readArc(const Json& stat, float timeToPeak) {
-  return {stat["startY"].asFloat(), stat["maxY"].asFloat(50), timeToPeak};
+  constexpr float kDefaultPeak = 50;
+  return {stat["startY"].asFloat(), stat["maxY"].asFloat(kDefaultPeak), timeToPeak};
 }
 
 void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) {
@@ -100,10 +113,18 @@ void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) 
 }
 
 // The body slides along the ground, so walls turn it aside.
-void create_MoveY_LikelyParabola(Package& root, const Json& stat, State* landing) {
+void lobThen(Package& root, const Json& stat, State* landing) {
   constexpr float kTimeToPeak = 0.5f;
   chain(root,
         {nest(new MoveY_LikelyParabolaState(readArc(stat, kTimeToPeak)), {new Move}), landing, new Destroy});
+}
+
+void create_MoveToTargetPositionLikelyParabola_SummonMonster(Package& root, const Json& stat) {
+  lobThen(root, stat, new SummonState(stat["summon"].asInts()));
+}
+
+void create_MoveToTargetPositionLikelyParabola_ContactWall(Package& root, const Json& stat) {
+  lobThen(root, stat, new ExplosionState2);
 }
 
 // Straight flights
@@ -119,6 +140,28 @@ State* spin() { return nest(new RotateView(kAttack), {new Move}); }
 
 State* flyThroughEverything(float distance) {
   return nest(new AnimationLoop(kAttack), {nest(new B2DistanceCheck(distance), {new Move}), new Destroy});
+}
+
+void createMoveToDirection(Package& root, float distance) { chain(root, {flyThroughEverything(distance)}); }
+
+void createWakeupAndMoveToDirection(Package& root) {
+  flyThen(root, kDefaultDistance, {new AnimationEndCheck(kWakeup), new Move}, new BulletDestroyWithAnimation);
+}
+
+void create_MoveToDirectionWithLoopani_DestroyWithAni(Package& root, float distance) {
+  flyThen(root, distance, {nest(new AnimationLoop(kAttack), {new Move})}, new BulletDestroyWithAnimation);
+}
+
+void create_MoveToDirectionWithRotateView(Package& root, float distance) {
+  flyThen(root, distance, {spin()}, new Destroy);
+}
+
+void create_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
+  flyThen(root, distance, {spin()}, new BulletDestroyWithAnimation);
+}
+
+void create_WakeUp_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
+  flyThen(root, distance, {new AnimationEndCheck(kWakeup), spin()}, new BulletDestroyWithAnimation);
 }
 
 void createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float distance) {
@@ -144,22 +187,29 @@ void createMoveToDirectionAndReflectWithRaycast(Package& root, const Filter& fil
 }
 
 void create_MeditatorExBullet04(FSM::Engine& engine, const Json& stat) {
+  constexpr float kDefaultHomingSeconds = 10;
+  constexpr float kDefaultLifeSeconds = 800;
   engine.blackboard().addValue(Key::kSpd, stat["spd"].asFloat(kDefaultSpeed));
-  engine.blackboard().addValue(Key::kTraceTimeLimit, stat["tracetimelimit"].asFloat(10));
+  engine.blackboard().addValue(Key::kTraceTimeLimit, stat["tracetimelimit"].asFloat(kDefaultHomingSeconds));
 
   State* homing =
       nest(new Package, {nest(new AnimationLoop(kAttack), {new MoveToPlayer_WithTraceTimeLimit})});
   State* burst = new BulletDestroyWithAnimation;
   chain(engine.root(), {new AnimationEndCheck(kIdle), nest(new startAttackAreaState, {homing, burst})});
-  homing->addTimerTransition(burst->index(), stat["timelimit"].asFloat(800));
+  homing->addTimerTransition(burst->index(), stat["timelimit"].asFloat(kDefaultLifeSeconds));
   homing->addEventTransition(burst->index(), Message::DIE);
 }
 
 // The hero's skills and sub-weapons
 
-void create_RapierAndFistSkillBullet(Package& root, int projectile, int fireLimit) {
+void create_FistSkillBullet(Package& root, int projectile, int fireLimit) {
   chain(root,
         {new RapierAndFistSkillBulletState({.projectile = projectile, .fireLimit = fireLimit}), new Destroy});
+}
+
+void create_RapierSkillBullet(Package& root, int projectile) {
+  constexpr int kThrusts = 3;
+  create_FistSkillBullet(root, projectile, kThrusts);
 }
 
 void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
@@ -173,6 +223,10 @@ void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
 
 void create_WandOfPower_SkillBullet(Package& root, float distance) {
   chain(root, {nest(new WandOfPowerBulletState, {flyThroughEverything(distance)}), new Destroy});
+}
+
+void create_ScrollOfThunderBullet(Package& root) {
+  chain(root, {new ScrollOfThunderBulletState, new Destroy});
 }
 
 void create_OrbOfChaserPackageBullet(FSM::Engine& engine, const Json& stat) {
@@ -198,18 +252,17 @@ void create_OrbOfChaserBullet(Package& root) {
 }
 
 bool build(FSM::Engine& engine, Recipe recipe, const Json& stat, const Filter& filter) {
-  constexpr float kDefaultFallSpeed = 50;
   Package& root = engine.root();
   const float distance = stat["distance"].asFloat(kDefaultDistance);
   const int projectile = stat["projectile"].asInt();
 
   using enum Recipe;
   switch (recipe) {
-    case kRapierSkill: create_RapierAndFistSkillBullet(root, projectile, 3); break;
-    case kFistSkill: create_RapierAndFistSkillBullet(root, projectile, stat["fireLimit"].asInt()); break;
+    case kRapierSkill: create_RapierSkillBullet(root, projectile); break;
+    case kFistSkill: create_FistSkillBullet(root, projectile, stat["fireLimit"].asInt()); break;
     case kThrowingKnife: create_ThrowingKnifeBullet(root, projectile, stat["fireLimit"].asInt()); break;
     case kWandOfPower: create_WandOfPower_SkillBullet(root, stat["distance"].asFloat()); break;
-    case kScrollOfThunder: chain(root, {new ScrollOfThunderBulletState, new Destroy}); break;
+    case kScrollOfThunder: create_ScrollOfThunderBullet(root); break;
     case kOrbOfChaser: create_OrbOfChaserPackageBullet(engine, stat); break;
     case kOrbOfChaserShot: create_OrbOfChaserBullet(root); break;
     case kHoming: create_MeditatorExBullet04(engine, stat); break;
@@ -225,37 +278,24 @@ bool build(FSM::Engine& engine, Recipe recipe, const Json& stat, const Filter& f
           root, stat.has("effect") ? stat["effect"].asEnum<EffectId>() : EffectId::kStrikeWarning);
       break;
 
-    case kFall:
-    case kFallAndShake:
-      create_holdPosition_ViewMoveY_Explosion_Destroy(
-          root, stat["spd"].asFloat(kDefaultFallSpeed),
-          recipe == kFall ? new ExplosionState : new ExplosionAndCameraShakeState);
-      break;
+    case kFall: create_holdPosition_ViewMoveY_Explosion_Destroy(root, stat); break;
+    case kFallAndShake: create_holdPosition_ViewMoveY_Explosion_CameraShake_Destroy(root, stat); break;
     case kLobToPoint: create_MoveToTargetPositionLikelyParabola(root, stat); break;
-    case kLobAndSummon:
-      create_MoveY_LikelyParabola(root, stat, new SummonState(stat["summon"].asInts()));
-      break;
-    case kLobAndExplode: create_MoveY_LikelyParabola(root, stat, new ExplosionState); break;
+    case kLobAndSummon: create_MoveToTargetPositionLikelyParabola_SummonMonster(root, stat); break;
+    case kLobAndExplode: create_MoveToTargetPositionLikelyParabola_ContactWall(root, stat); break;
 
-    case kFollowGenerator: chain(root, {new followGenerator, new Destroy}); break;
+    case kFollowGenerator: createFollowGenerator(root); break;
 
-    case kFly: chain(root, {flyThroughEverything(distance)}); break;
+    case kFly: createMoveToDirection(root, distance); break;
     case kRayFly: createMoveToDirectionWithRaycast(root, filter, distance); break;
     case kRayBounce:
       createMoveToDirectionAndReflectWithRaycast(root, filter, stat["spd"].asFloat(kDefaultSpeed), distance);
       break;
-    case kWakeAndFly:
-      flyThen(root, kDefaultDistance, {new AnimationEndCheck(kWakeup), new Move},
-              new BulletDestroyWithAnimation);
-      break;
-    case kFlyAndBurst:
-      flyThen(root, distance, {nest(new AnimationLoop(kAttack), {new Move})}, new BulletDestroyWithAnimation);
-      break;
-    case kSpin: flyThen(root, distance, {spin()}, new Destroy); break;
-    case kSpinAndBurst: flyThen(root, distance, {spin()}, new BulletDestroyWithAnimation); break;
-    case kWakeSpinAndBurst:
-      flyThen(root, distance, {new AnimationEndCheck(kWakeup), spin()}, new BulletDestroyWithAnimation);
-      break;
+    case kWakeAndFly: createWakeupAndMoveToDirection(root); break;
+    case kFlyAndBurst: create_MoveToDirectionWithLoopani_DestroyWithAni(root, distance); break;
+    case kSpin: create_MoveToDirectionWithRotateView(root, distance); break;
+    case kSpinAndBurst: create_MoveToDirectionWithRotateView_DestroyWithAni(root, distance); break;
+    case kWakeSpinAndBurst: create_WakeUp_MoveToDirectionWithRotateView_DestroyWithAni(root, distance); break;
 
     default: return false;
   }

@@ -83,6 +83,9 @@ class ExplosionState : public BulletState {
   int blast_;
 };
 
+// Always the big blast, whatever the record names.
+class ExplosionState2 : public ExplosionState {};
+
 class ExplosionAndCameraShakeState : public ExplosionState {
   void announce() const override { shakeCamera(); }
 };

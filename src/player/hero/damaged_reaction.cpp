@@ -37,9 +37,9 @@ class AttackedState : public FSM::StateOf<playerNode> {
   float elapsed_ = 0;
 };
 
-class FlashPhase : public FSM::PackageOf<playerNode> {
+class MainPhase : public FSM::PackageOf<playerNode> {
  public:
-  FlashPhase() {
+  MainPhase() {
     enum Child { kUnhurt, kAttacked };
 
     addState(new FSM::State, true)->addEventTransition(kAttacked, Message::DAMAGED);
@@ -60,6 +60,6 @@ class FlashPhase : public FSM::PackageOf<playerNode> {
 
 }  // namespace
 
-DamagedReaction::DamagedReaction(playerNode* hero) : Engine(hero) { root().addState(new FlashPhase, true); }
+DamagedReaction::DamagedReaction(playerNode* hero) : Engine(hero) { root().addState(new MainPhase, true); }
 
 }  // namespace AI::Player

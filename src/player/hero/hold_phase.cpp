@@ -60,8 +60,8 @@ class AttackGestureState : public HeroState {
   void onEnter() override {
     swung_ = false;
     pause_ = 0;
-    puppet().playOnce(kAttackAnimations, [this] { swung_ = true; });
-    puppet().fireWeapon(hero().getBodyAreaCenter());
+    puppet().playOnce(kAttackAnimations, [this] { aniEnd(); });
+    shot();
     playFX(Sound::kWhooshShort1);
   }
 
@@ -73,6 +73,9 @@ class AttackGestureState : public HeroState {
   }
 
  private:
+  void shot() const { puppet().fireWeapon(hero().getBodyAreaCenter()); }
+  void aniEnd() { swung_ = true; }
+
   bool swung_ = false;
   float pause_ = 0;
 };

@@ -14,9 +14,11 @@ endingUI::endingUI() : button_(Widget::createWithPicture("pauseAndResumeButton_0
   addChild(button_, kDepth);
 }
 
+void endingUI::releaseTouchCallback() { button_->setTouchHandler(nullptr); }
+
 void endingUI::onTouchEvent_forStop() {
   button_->setVisible(false);
-  button_->setTouchHandler(nullptr);
+  releaseTouchCallback();
   Region* region = Region::running();
   if (!region) return;
   playFX(Sound::kClick);

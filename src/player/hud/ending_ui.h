@@ -12,6 +12,7 @@ class endingUI : public Node {
 
  private:
   void onTouchEvent_forStop();
+  void releaseTouchCallback();
 
   Widget* button_;
 };

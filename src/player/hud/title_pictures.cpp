@@ -10,7 +10,6 @@
 namespace zald::UI {
 namespace {
 
-constexpr Color kSkyColor{181, 252, 255};
 constexpr float kDriftSpeed = 5;
 
 Sprite* addCentered(Node& parent, const std::string& path, int z) {

@@ -8,6 +8,8 @@ class Sprite;
 
 namespace zald::UI {
 
+inline constexpr Color kSkyColor{181, 252, 255};
+
 // The landscape behind the save slots, with its sky drifting by.
 class BackgroundObject01 : public ColorLayer {
  public:
