@@ -143,6 +143,14 @@ TEST_F(Intro, TheAmbushIsPlayedWithoutItsCastAndNotASecondTime) {
   EXPECT_TRUE(canHeroWalk(KeyCode::kRight));
 }
 
+TEST_F(Intro, OnEasyVeskRunsFromTheTroopsByHimselfAndIsNotHit) {
+  enterGreatHall(kEasyIntro);
+  ASSERT_TRUE(runUntil([] { return zone().getCoords() == kGuardroom; }, 30));
+  EXPECT_EQ(Inventory::getHp(), Inventory::getMaxHp());
+  run(2);
+  EXPECT_TRUE(canHeroWalk(KeyCode::kDown));
+}
+
 struct WholeIntro : Intro, testing::WithParamInterface<const char*> {};
 
 TEST_P(WholeIntro, LeadsToTheResultWithTheKeyboardAlone) {
