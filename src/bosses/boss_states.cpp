@@ -13,12 +13,6 @@ float scatter() { return ZaldMath::getRandom_Float(-10, 10); }
 
 }  // namespace
 
-Vec2 turned(Vec2 vector, float degrees) { return vector.rotated(ZaldMath::convertDegreeToRadian(degrees)); }
-
-void BossPackage::fireOutwards(int projectile, Vec2 origin, Vec2 offset) const {
-  fire({.projectile = projectile, .position = origin + offset, .direction = offset});
-}
-
 void BossPackage::fireFan(int projectile, Vec2 origin, int count, float spreadDegrees) const {
   constexpr float kMuzzleDistance = 20;
   if (spreadDegrees == 0 || !target()) return;
@@ -36,17 +30,10 @@ void BossPackage::fireRing(int projectile, int count) const {
   }
 }
 
-void BossPackage::strikeAt(int projectile, Vec2 position) const {
-  fire({.projectile = projectile, .position = position, .filter = Filters::kEnemyBullet});
-}
-
 void BossPackage::lobAtTarget(int projectile) const {
   if (!target()) return;
-  fire({.projectile = projectile,
-        .position = owner().getPosition(),
-        .direction = scatteredAim(),
-        .distance = distanceToTarget() + scatter(),
-        .filter = Filters::kEnemyBullet});
+  const Vec2 aim = scatteredAim();
+  lob(projectile, aim, distanceToTarget() + scatter());
 }
 
 Vec2 BossPackage::scatteredAim() const { return toTarget() - Vec2{scatter(), scatter()}; }
@@ -58,6 +45,11 @@ void BossPackage::throwSummon(int projectile, Vec2 from, Vec2 direction, float d
         .direction = direction,
         .distance = distance,
         .filter = filter});
+}
+
+void wakeOnSightOrHit(FSM::State& sleep, int awake) {
+  sleep.addEventTransition(awake, Message::TARGET_FOUND);
+  sleep.addEventTransition(awake, Message::DAMAGED);
 }
 
 void RageGate::onEnter() {
@@ -81,19 +73,21 @@ int AttackChooser::takeUnlessRepeated(int choice, int onHeads, int onTails) {
   return take(ZaldMath::getRandom_Bool() ? onHeads : onTails);
 }
 
-Steps ConvergingFan::steps() {
-  constexpr float kInterval = 0.08f;
-  if (!target()) co_return;
-
-  const Vec2 aim = toTarget().normalized() * tuning_.muzzleDistance;
-  for (int shot = 0; shot < tuning_.count; ++shot) {
-    co_await moreThan(kInterval);
-    const float degrees = (tuning_.count - 1 - shot) * (tuning_.spreadDegrees / tuning_.count);
-    fireOutwards(tuning_.projectile, origin(), turned(aim, isClockwiseNext_ ? -degrees : degrees));
-    isClockwiseNext_ = !isClockwiseNext_;
-    if (shot == 0) playFX(Sound::kEnemyFire2);
+Steps Salvo::steps() {
+  aim();
+  for (int round = 0; round < rounds_; ++round) {
+    co_await moreThan(interval_);
+    fireRound(round);
+    if (round == 0) playFX(Sound::kEnemyFire2);
   }
-  co_await moreThan(kInterval);
+  co_await moreThan(interval_);
+}
+
+void ConvergingFan::fireRound(int shot) {
+  if (!target()) return;
+  const float degrees = (rounds() - 1 - shot) * (tuning_.spreadDegrees / rounds());
+  fireOutwards(tuning_.projectile, origin(), turned(aim_, isClockwiseNext_ ? -degrees : degrees));
+  isClockwiseNext_ = !isClockwiseNext_;
 }
 
 void Greeting::onEnter() {
@@ -111,7 +105,7 @@ Steps Greeting::steps() {
   for (const ani::eIdx line : lines_) {
     playFX(Sound::kWhooshFast);
     co_await animation(*bubble_, line);
-    co_await atLeast(kPause);
+    co_await atLeast(kPause).fromThisUpdate();
     bubble_->runAniOnce(ani::kSleep);
     co_await atLeast(kPause);
     co_await nextUpdate();

@@ -5,20 +5,14 @@
 // What boss fights are made of, beyond the pieces of the regular enemies.
 namespace AI {
 
-// Counter-clockwise.
-Vec2 turned(Vec2 vector, float degrees);
-
 // A state of a boss, with the shot patterns. Shots are stopped by walls unless it says otherwise.
 class BossPackage : public MonsterPackage {
  protected:
-  // One shot that starts `offset` from the origin and flies on that way.
-  void fireOutwards(int projectile, Vec2 origin, Vec2 offset) const;
   // An even fan about the line to the target, from its left edge to its right.
   void fireFan(int projectile, Vec2 origin, int count, float spreadDegrees) const;
   // An even ring from the body's centre, starting upwards and running counter-clockwise.
   void fireRing(int projectile, int count) const;
-  // These two pass walls. The lob lands about where the target stands; without a target there is none.
-  void strikeAt(int projectile, Vec2 position) const;
+  // Lands about where the target stands; without a target there is none.
   void lobAtTarget(int projectile) const;
   // The line to the target, a little off.
   Vec2 scatteredAim() const;
@@ -27,11 +21,10 @@ class BossPackage : public MonsterPackage {
 };
 
 using BossAction = FSM::Stepped<BossPackage>;
+using TimedBossAction = Timed<BossAction>;
 
-// The same for an action that starts with a wait, which thus counts the first update too.
-class TimedBossAction : public BossAction {
-  bool startsOnEnter() const override { return true; }
-};
+// A sleeping boss is woken by the sight of the hero or by a hit.
+void wakeOnSightOrHit(FSM::State& sleep, int awake);
 
 // Holds the first phase of a fight, and leaves after the hit that takes the boss down to a share of its
 // hit points.
@@ -65,9 +58,37 @@ class AttackChooser {
   int last_;
 };
 
+// So many rounds, with a wait before each and after the last. Only the first is heard.
+class Salvo : public TimedBossAction {
+ protected:
+  Salvo(int rounds, float interval) : rounds_(rounds), interval_(interval) {}
+
+  virtual void aim() = 0;
+  virtual void fireRound(int round) = 0;
+  int rounds() const { return rounds_; }
+
+ private:
+  Steps steps() override;
+
+  int rounds_;
+  float interval_;
+};
+
+// One shot after another, once round. Each sweep turns the other way, the first clockwise.
+class RingSweep : public Salvo {
+ protected:
+  using Salvo::Salvo;
+
+  void aim() override { isClockwise_ = !isClockwise_; }
+  float clockwiseDegrees(int shot) const { return shot * ((isClockwise_ ? 360.f : -360.f) / rounds()); }
+
+ private:
+  bool isClockwise_ = false;
+};
+
 // Shots on alternate sides of the line to the target, closing in on it. The side carries over to the next
 // fan.
-class ConvergingFan : public TimedBossAction {
+class ConvergingFan : public Salvo {
  public:
   struct Tuning {
     int projectile;
@@ -76,15 +97,19 @@ class ConvergingFan : public TimedBossAction {
     float muzzleDistance;
   };
 
-  explicit ConvergingFan(const Tuning& tuning) : tuning_(tuning) {}
+  explicit ConvergingFan(const Tuning& tuning) : Salvo(tuning.count, kInterval), tuning_(tuning) {}
 
  protected:
   virtual Vec2 origin() const { return owner().getBodyAreaCenter(); }
 
  private:
-  Steps steps() override;
+  static constexpr float kInterval = 0.08f;
+
+  void aim() override { aim_ = toTarget().normalized() * tuning_.muzzleDistance; }
+  void fireRound(int shot) override;
 
   Tuning tuning_;
+  Vec2 aim_;
   bool isClockwiseNext_ = true;
 };
 

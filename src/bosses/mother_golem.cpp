@@ -25,36 +25,27 @@ constexpr motherGolem::Tuning kNormal{
     .strikePause = 1,
 };
 
-// Each circle turns the other way.
-class fireBulletLikeCircleShapeState : public TimedBossAction {
+class fireBulletLikeCircleShapeState : public RingSweep {
  public:
-  explicit fireBulletLikeCircleShapeState(int shots) : shots_(shots) {}
+  explicit fireBulletLikeCircleShapeState(int shots) : RingSweep(shots, kInterval) {}
 
  private:
   static constexpr float kInterval = 0.07f;
 
-  Steps steps() override {
-    isClockwise_ = !isClockwise_;
-    for (int shot = 0; shot < shots_; ++shot) {
-      co_await moreThan(kInterval);
-      const float angle = shot * ((isClockwise_ ? 360.f : -360.f) / shots_);
-      fire({.projectile = Projectile::kCrystalShard,
-            .position = owner().getBodyAreaCenter(),
-            .direction = common::directionOfAngle(angle),
-            .angle = angle});
-      if (shot == 0) playFX(Sound::kEnemyFire2);
-    }
-    co_await moreThan(kInterval);
+  void fireRound(int shot) override {
+    const float angle = clockwiseDegrees(shot);
+    fire({.projectile = Projectile::kCrystalShard,
+          .position = owner().getBodyAreaCenter(),
+          .direction = common::directionOfAngle(angle),
+          .angle = angle});
   }
-
-  int shots_;
-  bool isClockwise_ = false;
 };
 
 // Pairs of embers form ever further out on either side, and all fly at the hero.
-class fireBulletState2 : public TimedBossAction {
+class fireBulletState2 : public Salvo {
  public:
-  explicit fireBulletState2(const motherGolem::Burst& burst) : burst_(burst) {}
+  explicit fireBulletState2(const motherGolem::Burst& burst)
+      : Salvo(burst.pairs, kInterval), firstSpreadStep_(burst.firstSpreadStep) {}
 
  private:
   static constexpr float kInterval = 0.2f;
@@ -63,16 +54,12 @@ class fireBulletState2 : public TimedBossAction {
 
   Vec2 muzzle() const { return owner().getPosition() + Vec2{0, 34}; }
 
-  Steps steps() override {
-    const Vec2 aim = (Play::getPlayerPosition() - muzzle()).normalized() * kRadius;
-    for (int pair = 0; pair < burst_.pairs; ++pair) {
-      co_await moreThan(kInterval);
-      const float degrees = (pair + burst_.firstSpreadStep) * kSpreadStep;
-      fireFrom(muzzle() + turned(aim, -degrees));
-      fireFrom(muzzle() + turned(aim, degrees));
-      if (pair == 0) playFX(Sound::kEnemyFire2);
-    }
-    co_await moreThan(kInterval);
+  void aim() override { aim_ = (Play::getPlayerPosition() - muzzle()).normalized() * kRadius; }
+
+  void fireRound(int pair) override {
+    const float degrees = (pair + firstSpreadStep_) * kSpreadStep;
+    fireFrom(muzzle() + turned(aim_, -degrees));
+    fireFrom(muzzle() + turned(aim_, degrees));
   }
 
   void fireFrom(Vec2 start) const {
@@ -82,7 +69,8 @@ class fireBulletState2 : public TimedBossAction {
           .direction = Play::getPlayerPosition() - start});
   }
 
-  motherGolem::Burst burst_;
+  int firstSpreadStep_;
+  Vec2 aim_;
 };
 
 class fireBulletLikePillarState : public TimedBossAction {
@@ -147,8 +135,7 @@ void motherGolem::setup(const Tuning& tuning) {
   addDying(root());
 
   life->addEventTransition(kDying, Message::DIE);
-  sleep->addEventTransition(kWakeup, Message::TARGET_FOUND);
-  sleep->addEventTransition(kWakeup, Message::DAMAGED);
+  wakeOnSightOrHit(*sleep, kWakeup);
   wakeup->addNormalTransition(kFight);
 }
 

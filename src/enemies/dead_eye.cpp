@@ -85,6 +85,8 @@ class MoveIndicatorState : public MonsterPackage {
   }
 };
 
+using RunawayState = FleeState;
+
 class TraceState : public MonsterPackage {
   void update(float dt) override {
     if (distanceToTarget() <= kChaseUntil) return onTransition();
@@ -128,7 +130,7 @@ FSM::Package* makeKeepingDistance(float fleeSpeedRate) {
 
   auto* moving = new FSM::Package;
   auto* hover = moving->addState(braking(new MoveIndicatorState, kHoverBrakeGain), true);
-  auto* flee = moving->addState(new FleeState(fleeSpeedRate, kFleeGain));
+  auto* flee = moving->addState(new RunawayState(fleeSpeedRate, kFleeGain));
   auto* chase = moving->addState(chasing(new TraceState));
 
   hover->addNormalTransition(kChase);
@@ -139,13 +141,11 @@ FSM::Package* makeKeepingDistance(float fleeSpeedRate) {
 }
 
 // A pause that ends with the hero out of range starts over.
-class PatternIndicatorState : public SteppedPackage {
+class PatternIndicatorState : public TimedPackage {
  public:
   explicit PatternIndicatorState(const deadEye::AttackTuning& tuning) : tuning_(tuning) {}
 
  private:
-  bool startsOnEnter() const override { return true; }
-
   Steps steps() override {
     const float pause = common::FreshRandom().nextFloat(tuning_.attackWaitMin, tuning_.attackWaitMax);
     do {
@@ -171,11 +171,7 @@ class Attack1State : public SteppedPackage {
     charge_.end();
     co_await nextUpdate();
 
-    fire({.projectile = Projectile::kLob,
-          .position = owner().getPosition(),
-          .direction = toTarget(),
-          .distance = toTarget().length(),
-          .filter = Filters::kEnemyBullet});
+    lob(Projectile::kLob, toTarget(), toTarget().length());
     playFX(Sound::kEnemyFire1);
     co_await jelly_.wobble();
     co_await nextUpdate();

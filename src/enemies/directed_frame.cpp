@@ -7,7 +7,7 @@ namespace {
 
 class MainPhase : public MonsterPackage {
   void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+    noticeTarget(event);
     Package::onEvent(event);
   }
 };

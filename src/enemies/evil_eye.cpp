@@ -12,15 +12,13 @@ constexpr float kStareSeconds = 1;
 constexpr Vec2 kChargeOffset{0, 45};
 
 // Judges the range once, before its wait: a hero who then comes near still gets a dash.
-class PatternIndicater : public SteppedPackage {
+class PatternIndicater : public TimedPackage {
  public:
   enum Exit { kDash, kStrike };
 
   explicit PatternIndicater(float chaseWait) : chaseWait_(chaseWait) {}
 
  private:
-  bool startsOnEnter() const override { return true; }
-
   Steps steps() override {
     owner().runAniRepeat(ani::kIdle);
     const bool isInRange = isTargetInScene() && distanceToTarget() <= attackDistance();
@@ -52,12 +50,13 @@ class SpeedUpState : public SteppedPackage {
   float rate_;
 };
 
-class AttackSleepState : public SteppedPackage {
+using AttackState = LightningStrike;
+
+class AttackSleepState : public TimedPackage {
  public:
   AttackSleepState(float restMin, float restMax) : restMin_(restMin), restMax_(restMax) {}
 
  private:
-  bool startsOnEnter() const override { return true; }
   Steps steps() override { co_await moreThan(common::ZaldMath::getRandom_Float(restMin_, restMax_)); }
 
   float restMin_;
@@ -84,7 +83,7 @@ void evilEye::setup(const Tuning& tuning) {
   auto* battle = addSleepAndBattle(root(), new SleepState);
   auto* choose = battle->addState(new PatternIndicater(tuning.chaseWait), true);
   auto* dash = battle->addState(new SpeedUpState(tuning.speedUpRate));
-  auto* strike = battle->addState(new LightningStrike(kChargeOffset));
+  auto* strike = battle->addState(new AttackState(kChargeOffset));
   auto* rest = battle->addState(new AttackSleepState(tuning.restMin, tuning.restMax));
 
   choose->addNormalTransition(kDash);

@@ -84,14 +84,12 @@ constexpr Blast kFullBlast{.projectile = Projectile::kBigExplosion, .leavesLoot 
 
 class ExplosionState : public MonsterPackage {
  public:
-  explicit ExplosionState(const Blast& blast) : blast_(blast) {}
+  explicit ExplosionState(const Blast& blast = kEarlyBlast) : blast_(blast) {}
 
  private:
   void update(float) override {
     const Vec2 position = owner().getPosition();
-    fire({.projectile = blast_.projectile,
-          .position = position + Vec2{0, -1},
-          .filter = Filters::kEnemyBullet});
+    strikeAt(blast_.projectile, position + Vec2{0, -1});
     Play::addChildToPlayZone(zald::Effect::create(position, EffectId::kExplosion));
     playFX(Sound::kBossDamaged);
     if (blast_.leavesLoot) enemy().requestDropItem();
@@ -105,6 +103,11 @@ class ExplosionState : public MonsterPackage {
   }
 
   Blast blast_;
+};
+
+class DieAndExplosionState : public ExplosionState {
+ public:
+  DieAndExplosionState() : ExplosionState(kFullBlast) {}
 };
 
 }  // namespace
@@ -122,8 +125,8 @@ void flyBomb::setup(const Tuning& tuning) {
   auto* flight = root().addState(
       new MainPhase({.weaveAngle = 60, .firstDash = hover, .dash = {0.6f, 0.6f}, .hover = hover}), true);
   flight->addPlainChase();
-  auto* explode = root().addState(new ExplosionState(kEarlyBlast));
-  auto* burnOut = root().addState(new ExplosionState(kFullBlast));
+  auto* explode = root().addState(new ExplosionState);
+  auto* burnOut = root().addState(new DieAndExplosionState);
 
   flight->addEventTransition(kExplode, Message::DIE);
   flight->addNormalTransition(kBurnOut);

@@ -28,15 +28,13 @@ class attackState : public MonsterPackage {
  private:
   void onEnter() override {
     owner().keepAniRepeating(ani::kAttack);
-    blades_ = fire({.projectile = Projectile::kGuardBlades,
-                    .position = owner().getPosition(),
-                    .filter = Filters::kEnemyBullet});
+    blades_ = strikeAt(Projectile::kGuardBlades, owner().getPosition());
     clock_ = 0;
   }
 
   void update(float dt) override {
     clock_ += dt;
-    if (clock_ > holdTime_ && !isTargetClose()) onTransition();
+    if (clock_ > holdTime_ && distanceToTargetFromBody() > attackDistance() + kLeaveMargin) onTransition();
   }
 
   void onExit() override {
@@ -44,11 +42,6 @@ class attackState : public MonsterPackage {
     owner().clearLinearVelocity();
     if (blades_) blades_->dead();
     blades_ = nullptr;
-  }
-
-  bool isTargetClose() const {
-    return target() &&
-           owner().getBodyAreaCenter().distance(target()->getPosition()) <= attackDistance() + kLeaveMargin;
   }
 
   float holdTime_;

@@ -10,9 +10,7 @@ enum Chain { kChainToCapsule, kChainToExit };
 constexpr float kMoment = 0.001f;
 
 // It is the room's script that lets the hero go, or ends the scene.
-class WaitPhase : public SteppedPackage {
-  bool startsOnEnter() const override { return true; }
-
+class WaitPhase : public TimedPackage {
   Steps steps() override {
     owner().runAniRepeat(ani::kIdleSide);
     Play::uiEffect(ScreenEffect::kFadeFromBlack);

@@ -63,9 +63,7 @@ class ChiefState : public MonsterPackage {
   }
 };
 
-class Act : public FSM::Stepped<ChiefState> {
-  bool startsOnEnter() const override { return true; }
-};
+using Act = Timed<FSM::Stepped<ChiefState>>;
 
 class WaitPhase : public ChiefState {
  public:

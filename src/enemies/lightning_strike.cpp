@@ -9,9 +9,7 @@ Steps LightningStrike::steps() {
     co_await animation(*charge_.get(), ani::kIdle);
   }
   if (!target()) co_return;
-  fire({.projectile = Projectile::kLightning,
-        .position = target()->getPosition(),
-        .filter = Filters::kEnemyBullet});
+  strikeAt(Projectile::kLightning, target()->getPosition());
   playFX(Sound::kEnemyFire1);
 }
 

@@ -5,6 +5,18 @@
 
 namespace AI {
 
+Vec2 turned(Vec2 vector, float degrees) {
+  return vector.rotated(common::ZaldMath::convertDegreeToRadian(degrees));
+}
+
+void MonsterPackage::noticeTarget(const FSM::Event& event) const {
+  if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
+}
+
+void MonsterPackage::blameHero(const FSM::Event& event) const {
+  if (event.message == Message::DAMAGED && Play::getPlayerNode()) setTarget(Play::getPlayerNode());
+}
+
 Vec2 MonsterPackage::toTarget() const {
   return target() ? target()->getPosition() - owner().getPosition() : Vec2{};
 }
@@ -13,23 +25,43 @@ Vec2 MonsterPackage::toTargetCenter() const {
   return target() ? bodyCenterOf(*target()) - owner().getBodyAreaCenter() : Vec2{};
 }
 
+Vec2 MonsterPackage::toTargetFromBody() const {
+  return target() ? target()->getPosition() - owner().getBodyAreaCenter() : Vec2{};
+}
+
 float MonsterPackage::distanceToTarget() const { return target() ? toTarget().length() : INFINITY; }
 
 float MonsterPackage::distanceToTargetCenter() const {
   return target() ? toTargetCenter().length() : INFINITY;
 }
 
-void MonsterPackage::faceTarget() const {
-  if (target()) face(&owner(), owner().getPositionX(), target()->getPositionX());
+float MonsterPackage::distanceToTargetFromBody() const {
+  return target() ? toTargetFromBody().length() : INFINITY;
 }
 
-void MonsterPackage::faceViewToTarget() const {
-  if (target()) face(owner().getView(), owner().getPositionX(), target()->getPositionX());
+void MonsterPackage::faceTarget() const {
+  if (target()) face(&owner(), owner().getPositionX(), target()->getPositionX());
 }
 
 Bullet* MonsterPackage::fire(Shot shot) const {
   shot.generator = &owner();
   return Bullet::fire(shot);
+}
+
+void MonsterPackage::fireOutwards(int projectile, Vec2 origin, Vec2 offset) const {
+  fire({.projectile = projectile, .position = origin + offset, .direction = offset});
+}
+
+Bullet* MonsterPackage::strikeAt(int projectile, Vec2 position) const {
+  return fire({.projectile = projectile, .position = position, .filter = Filters::kEnemyBullet});
+}
+
+void MonsterPackage::lob(int projectile, Vec2 direction, float distance) const {
+  fire({.projectile = projectile,
+        .position = owner().getPosition(),
+        .direction = direction,
+        .distance = distance,
+        .filter = Filters::kEnemyBullet});
 }
 
 zald::Effect* MonsterPackage::attachEffect(EffectId id, Vec2 offset) const {
@@ -45,6 +77,12 @@ void MonsterPackage::castShadow() const {
       zald::Effect::create(owner().getPosition(), EffectId::kFlyerShadow, &owner(), offset));
 }
 
+FSM::State* repeatFrom(int sibling, int times) {
+  auto* counter = new CommonPackage::OnEnterCounter(times);
+  counter->addNormalTransition(sibling);
+  return counter;
+}
+
 FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibration) {
   auto* dying = parent.addState(braking(new ActorState::DyingWithVibrationAndExplosionState(vibration)));
   dying->addNormalTransition(FSM::kLeave);
@@ -57,11 +95,9 @@ void SleepState::onEnter() {
 }
 
 void SleepState::onEvent(const FSM::Event& event) {
-  if (event.message == Message::TARGET_FOUND) {
-    if (!event.node()) return;
-    setTarget(event.node());
-  }
-  if (event.message == Message::DAMAGED && options_.hitTargetsHero) setTarget(Play::getPlayerNode());
+  if (event.message == Message::TARGET_FOUND && !event.node()) return;
+  noticeTarget(event);
+  if (options_.hitTargetsHero) blameHero(event);
   Package::onEvent(event);
 }
 
@@ -98,9 +134,14 @@ void ApproachState::onExit() {
   owner().clearLinearVelocity();
 }
 
+void ShoveState::onEnter() {
+  owner().clearLinearVelocity();
+  KnockbackState::onEnter();
+}
+
 void FleeState::onEnter() {
-  const float swerve = common::ZaldMath::convertDegreeToRadian(common::FreshRandom().nextFloat(-90, 90));
-  velocity_ = (-toTarget().normalized() * (owner().moveSpeed * speedRate_)).rotated(swerve);
+  const Vec2 away = -toTarget().normalized() * (owner().moveSpeed * speedRate_);
+  velocity_ = turned(away, common::FreshRandom().nextFloat(-90, 90));
   Package::onEnter();
 }
 

@@ -16,6 +16,9 @@ namespace AI {
 namespace ani = zald::ani;
 using FSM::animation, FSM::atLeast, FSM::moreThan, FSM::nextUpdate, FSM::Steps, FSM::until;
 
+// Counter-clockwise.
+Vec2 turned(Vec2 vector, float degrees);
+
 // A state of a monster, with the usual chores. Those that concern the target are safe without one.
 class MonsterPackage : public FSM::PackageOf<Monster> {
  protected:
@@ -25,23 +28,33 @@ class MonsterPackage : public FSM::PackageOf<Monster> {
   // "attackTarget", or null.
   Node* target() const { return blackboard()[Key::kAttackTarget].getNodeValue(); }
   void setTarget(Node* node) const { blackboard().set(Key::kAttackTarget, node); }
+  // Takes the target that a TARGET_FOUND names...
+  void noticeTarget(const FSM::Event& event) const;
+  // ...or the hero after a hit, whoever struck it.
+  void blameHero(const FSM::Event& event) const;
   bool isTargetInScene() const { return target() && target()->isRunning(); }
-  // From node to node, or from body centre to body centre. With no target these are zero...
+  // From node to node, from body centre to body centre, or from the body's centre to the target's feet. With
+  // no target these are zero...
   Vec2 toTarget() const;
   Vec2 toTargetCenter() const;
+  Vec2 toTargetFromBody() const;
   // ...and these infinite.
   float distanceToTarget() const;
   float distanceToTargetCenter() const;
+  float distanceToTargetFromBody() const;
   float attackDistance() const { return owner().stat->distanceForAttack; }
 
-  // Turns the whole node, or only its view.
   void faceTarget() const;
-  void faceViewToTarget() const;
   // As a share of the base speed.
   void setSpeedRate(float rate) const { owner().moveSpeed = owner().baseMoveSpeed * rate; }
 
   // Fires as the owner. Null when the projectile is unknown.
   Bullet* fire(Shot shot) const;
+  // One shot that starts `offset` from the origin and flies on that way, until a wall stops it.
+  void fireOutwards(int projectile, Vec2 origin, Vec2 offset) const;
+  // These two pass walls. The strike stays where it is put; the lob lands so far from the owner.
+  Bullet* strikeAt(int projectile, Vec2 position) const;
+  void lob(int projectile, Vec2 direction, float distance) const;
   // Hangs an effect on the owner, in front of its view. Null when the effect is unknown.
   zald::Effect* attachEffect(EffectId id, Vec2 offset) const;
   // Lays the shadow of a hovering owner on the floor.
@@ -49,6 +62,13 @@ class MonsterPackage : public FSM::PackageOf<Monster> {
 };
 
 using SteppedPackage = FSM::Stepped<MonsterPackage>;
+
+// For steps that start with a wait, which thus counts the first update too.
+template <class Base>
+class Timed : public Base {
+  bool startsOnEnter() const override { return true; }
+};
+using TimedPackage = Timed<SteppedPackage>;
 
 // Give a package one of the usual start children.
 template <class P>
@@ -60,6 +80,20 @@ template <class P>
 P* chasing(P* package) {
   return FSM::withChild(package, new CommonPackage::followWithAStar);
 }
+
+// Adds states that follow one another, the first as the start. The last one leaves the package.
+template <class P>
+P* inSequence(P* package, const std::vector<FSM::State*>& states) {
+  for (FSM::State* state : states) {
+    package->addState(state, state == states.front());
+    state->addNormalTransition(state == states.back() ? FSM::kLeave : state->index() + 1);
+  }
+  return package;
+}
+
+// Goes back to an earlier sibling until it has been passed so many times, and then on by the transition
+// that is added next.
+FSM::State* repeatFrom(int sibling, int times);
 
 // Adds the usual end of a monster with "customDead" as the next child of `parent`.
 FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibration = {});
@@ -116,6 +150,17 @@ class ApproachState : public MonsterPackage {
 
  private:
   ani::eIdx loop_;
+};
+
+// A light knock-back from a standstill.
+class ShoveState : public ActorState::KnockbackState {
+ public:
+  ShoveState() : KnockbackState(kSpeed) {}
+
+  void onEnter() override;
+
+ private:
+  static constexpr float kSpeed = 200;
 };
 
 // Runs from the target, up to a quarter turn off the straight line, until a transition ends it.

@@ -14,8 +14,9 @@ class MoveReadyState : public FSM::State {
   void onEnter() override { clock_ = 0; }
 
   void update(float dt) override {
-    if ((clock_ += dt) > delay_) onEvent(FSM::Event::create(Message::FOLLOW_GUIDE, chain_));
     State::update(dt);
+    if (parent()->currentChild() == this && (clock_ += dt) > delay_)
+      onEvent(FSM::Event::create(Message::FOLLOW_GUIDE, chain_));
   }
 
   int chain_;

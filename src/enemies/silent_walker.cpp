@@ -32,8 +32,7 @@ class moveState : public MonsterPackage {
 
   void onEnter() override {
     owner().keepAniRepeating(ani::kMove);
-    velocity_ =
-        kUp.rotated(ZaldMath::convertDegreeToRadian(ZaldMath::getRandom_Float(0, 360))) * owner().moveSpeed;
+    velocity_ = turned(kUp, ZaldMath::getRandom_Float(0, 360)) * owner().moveSpeed;
     setMirrored(&owner(), velocity_.x > 0);
     walk_ = Interval(ZaldMath::getRandom_Float(tuning_.minWalkTime, tuning_.maxWalkTime));
   }

@@ -74,7 +74,7 @@ class normalPhase : public MonsterPackage {
   }
 
   void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+    noticeTarget(event);
     if (event.message == Message::TARGET_LOST) setTarget(nullptr);
     Package::onEvent(event);
   }

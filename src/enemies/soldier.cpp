@@ -55,6 +55,11 @@ class moveState : public MarchState {
   }
 };
 
+class AttackState : public MarchState {
+ public:
+  AttackState() : MarchState(1) {}
+};
+
 // Out of breath, he keeps to the line on which he last saw his target.
 class AttackSleepState : public MonsterPackage {
   void onEnter() override {
@@ -86,7 +91,7 @@ void soldier::setup() {
 
   auto* battle = addSoldierFrame(root(), looping(ani::kIdle));
   battle->addState(new moveState, true)->addNormalTransition(kRush);
-  battle->addState(new MarchState(1))->addTimerTransition(kDrift, kRushSeconds);
+  battle->addState(new AttackState)->addTimerTransition(kDrift, kRushSeconds);
   battle->addState(new AttackSleepState)->addTimerTransition(kApproach, kDriftSeconds);
 }
 

@@ -9,6 +9,8 @@ constexpr float kPanicDistance = 100;
 constexpr float kRunawayGain = 700;
 constexpr float kRunawaySeconds = 1;
 
+using RunawayState = FleeState;
+
 class BattleSleepState : public MonsterPackage {
   void update(float dt) override {
     if (distanceToTarget() < kPanicDistance) return onTransition();
@@ -26,7 +28,7 @@ void soldierCaptain::setup() {
 
   auto* battle = addSoldierFrame(root(), braking(looping(ani::kIdle)));
   auto* watch = battle->addState(FSM::withChild(new BattleSleepState, braking(looping(ani::kIdle))), true);
-  auto* runaway = battle->addState(FSM::withChild(new FleeState(1, kRunawayGain), looping(ani::kMove)));
+  auto* runaway = battle->addState(FSM::withChild(new RunawayState(1, kRunawayGain), looping(ani::kMove)));
 
   watch->addNormalTransition(kRunaway);
   runaway->addTimerTransition(kWatch, kRunawaySeconds);

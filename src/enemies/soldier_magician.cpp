@@ -27,10 +27,7 @@ class moveState : public ApproachState {
 
 class attackState : public MonsterPackage {
   void onEnter() override {
-    const Vec2 offset = toTarget().normalized() * kStaffReach;
-    fire({.projectile = Projectile::kSlowBolt,
-          .position = owner().getBodyAreaCenter() + offset,
-          .direction = offset});
+    fireOutwards(Projectile::kSlowBolt, owner().getBodyAreaCenter(), toTarget().normalized() * kStaffReach);
   }
 };
 

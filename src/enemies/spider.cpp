@@ -38,7 +38,7 @@ class MoveReadyState : public MonsterPackage {
   }
 };
 
-class MoveState : public SteppedPackage {
+class MoveState : public TimedPackage {
  public:
   explicit MoveState(const spider::Jump& jump) : jump_(jump) {}
 
@@ -46,14 +46,11 @@ class MoveState : public SteppedPackage {
   static constexpr float kMaxSwerve = 22.5f;
   static constexpr float kLiftSpeed = 20;
 
-  bool startsOnEnter() const override { return true; }
-
   Steps steps() override {
     owner().runAniOnce(ani::kMove);
     const Vec2 aim = (blackboard()[Key::kTargetPosition].getVec2Value() - owner().getPosition()).normalized();
     const float swerve = common::FreshRandom().nextFloat(-kMaxSwerve, kMaxSwerve);
-    velocity_ =
-        aim.rotated(common::ZaldMath::convertDegreeToRadian(swerve)) * (owner().moveSpeed * jump_.speedRate);
+    velocity_ = turned(aim, swerve) * (owner().moveSpeed * jump_.speedRate);
 
     for (float clock = 0; clock < jump_.riseTime;) {
       clock += co_await nextUpdate();
@@ -84,19 +81,8 @@ class MoveState : public SteppedPackage {
   Vec2 velocity_;
 };
 
-// One push from a standstill; further hits add nothing to it.
-class DamagedState : public ActorState::KnockbackState {
- public:
-  DamagedState() : KnockbackState(kPushSpeed) {}
-
- private:
-  static constexpr float kPushSpeed = 200;
-
-  void onEnter() override {
-    KnockbackState::onEnter();
-    owner().clearLinearVelocity();
-  }
-
+// Further hits add nothing to the push.
+class DamagedState : public ShoveState {
   void onEvent(const FSM::Event&) override {}
 };
 

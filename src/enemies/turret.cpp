@@ -19,7 +19,7 @@ constexpr Tuning kSpreadNormal{
 constexpr float kRecoilTime = 0.5f;
 
 // A turret acts by changing the scale of its view, and not that of its base.
-class ShapeState : public KeepsShape<SteppedPackage> {
+class ShapeState : public KeepsShape<TimedPackage> {
  protected:
   // Grows wider and flatter at these rates until it has the shape.
   Steps spreadTo(Vec2 goal, float widening, float flattening) {
@@ -31,7 +31,6 @@ class ShapeState : public KeepsShape<SteppedPackage> {
   }
 
  private:
-  bool startsOnEnter() const override { return true; }
   Node& shaped() const override { return *owner().getView(); }
 };
 
@@ -79,10 +78,8 @@ class fireState : public ShapeState {
 
   void shoot(float degreesOffAim) const {
     constexpr float kMuzzleDistance = 10;
-    const Vec2 center = owner().getBodyAreaCenter();
-    const Vec2 aim = (target()->getPosition() - center).normalized() * kMuzzleDistance;
-    const Vec2 offset = aim.rotated(common::ZaldMath::convertDegreeToRadian(degreesOffAim));
-    fire({.projectile = tuning_.projectileIdx, .position = center + offset, .direction = offset});
+    const Vec2 aim = toTargetFromBody().normalized() * kMuzzleDistance;
+    fireOutwards(tuning_.projectileIdx, owner().getBodyAreaCenter(), turned(aim, degreesOffAim));
   }
 
   Tuning tuning_;

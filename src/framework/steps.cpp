@@ -30,9 +30,16 @@ bool Steps::await_suspend(Handle caller) {
   return true;
 }
 
-void Wait::await_suspend(Steps::Handle caller) {
+Wait Wait::fromThisUpdate() && {
+  countsThisUpdate_ = true;
+  return std::move(*this);
+}
+
+bool Wait::await_suspend(Steps::Handle caller) {
   caller_ = caller;
+  if (countsThisUpdate_ && isOver_(caller.promise().dt)) return false;
   caller.promise().isWaitOver = std::move(isOver_);
+  return true;
 }
 
 Wait nextUpdate() {

@@ -63,13 +63,18 @@ class [[nodiscard]] Wait {
  public:
   explicit Wait(std::function<bool(float)> isOver) : isOver_(std::move(isOver)) {}
 
+  // Is asked in the present update as well. For a clock that starts as an animation ends, which happened
+  // before this update: `co_await moreThan(1).fromThisUpdate()`.
+  Wait fromThisUpdate() &&;
+
   bool await_ready() const { return false; }
-  void await_suspend(Steps::Handle caller);
+  bool await_suspend(Steps::Handle caller);
   float await_resume() const { return caller_.promise().dt; }
 
  private:
   std::function<bool(float)> isOver_;
   Steps::Handle caller_;
+  bool countsThisUpdate_ = false;
 };
 
 Wait nextUpdate();

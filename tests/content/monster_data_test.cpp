@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "enemies/behaviour_id.h"
+#include "framework/effect.h"
 #include "platform/sprite_cache.h"
 #include "player/bullets/projectiles.h"
+#include "player/bullets/recipes.h"
 #include "save/difficulty.h"
 #include "support/played_game.h"
 #include "tables/monster_info.h"
@@ -186,10 +188,69 @@ TEST_F(MonsterData, BouncersHaveSquareBodies) {
   });
 }
 
-TEST_F(MonsterData, TheLobIsThrownInAnArc) {
-  constexpr int kArcRecipe = 40101;
-  EXPECT_THAT(common::projectileInfoTable::get(Projectile::kLob)->behaviourIds,
-              testing::Contains(kArcRecipe));
+TEST_F(MonsterData, LobsFlyInAnArcAndSeedsHatchIntoMonsters) {
+  using namespace Projectile;
+  using enum AI::BulletEngine::Recipe;
+  for (const auto& [idx, recipe] : {std::pair{kLob, kLobToPoint},
+                                    {kHighLob, kLobToPoint},
+                                    {kStarSeed, kLobAndSummon},
+                                    {kSlimeEgg, kLobAndSummon}}) {
+    SCOPED_TRACE("projectile " + std::to_string(idx));
+    const auto projectile = common::projectileInfoTable::get(idx);
+    ASSERT_TRUE(projectile);
+    EXPECT_THAT(projectile->behaviourIds, testing::Contains(static_cast<int>(recipe)));
+
+    const std::vector<int> brood = projectile->stat["summon"].asInts();
+    EXPECT_EQ(brood.empty(), recipe != kLobAndSummon);
+    for (const int monsterIdx : brood) EXPECT_TRUE(common::monsterInfoTable::get(monsterIdx)) << monsterIdx;
+  }
+}
+
+TEST_F(MonsterData, EffectsEndThemselvesExactlyWhereNoBehaviourEndsThem) {
+  using enum EffectId;
+  struct Kept {
+    EffectId id;
+    // All that its monster plays on it.
+    std::vector<eIdx> animations;
+  };
+  // clang-format off
+  const Kept kept[] = {
+      {kShotCharge}, {kBoltCharge, {kWakeup, kIdle}}, {kGemCharge, {kIdle, kAttack}}, {kStarOrb, {kIdle, kAttack}},
+      {kFretMarker, {kIdle}}, {kIdeaMarker, {kIdle}}, {kHumming}, {kSightRay},
+      {kHannibalIndicator, {kSleep, kSkill1, kSkill1Ready, kSkill2, kSkill2Ready}},
+      {kHannibalKingIndicator, {kSleep, kSkill1, kSkill1Ready, kSkill2, kSkill2Ready, kSkill3, kSkill3Ready}},
+      {kHannibalKingGreeting, {kSleep, kIdle, kIdle2}},
+      {kMeditatorBubble, {kSleep, kWakeup, kSkill1, kSkill2, kSkill3, kSkill4}},
+      {kStarKingCore, {kIdle2}}, {kStarKingCap, {kIdle2}}, {kStarIris, {kIdle2}}, {kStarEye},
+      {kSmallStarCore}, {kSmallStarCap}, {kShootingStarCore}, {kShootingStarCap},
+  };
+  // clang-format on
+  const auto show = [](EffectId id) {
+    const RefPtr<zald::Effect> effect = zald::Effect::create(hero().getPosition(), id, &hero());
+    Play::addChildToPlayZone(effect);
+    return effect;
+  };
+
+  enterArena();
+  std::vector<std::pair<EffectId, RefPtr<zald::Effect>>> passing, staying;
+  for (const auto& [id, animations] : kept) {
+    const auto& effect = staying.emplace_back(id, show(id)).second;
+    ASSERT_TRUE(effect) << "effect " << static_cast<int>(id);
+    for (const eIdx ani : animations)
+      EXPECT_TRUE(effect->hasAni(ani)) << "effect " << static_cast<int>(id) << " lacks animation " << ani;
+  }
+  for (const EffectId id :
+       {kExplosion, kHitSpark, kTeleport, kSlimeMeal, kAlarmBubble, kAngerBubble, kQuarryBubble, kHelloBubble,
+        kFriendsBubble, kSupperBubble, kHeartbreakBubble, kTalkOfKing, kTalkOfSoldiers, kTalkOfDoom,
+        kStairsDown, kTalkOfDoor, kTalkOfDaylight, kTalkArrow}) {
+    ASSERT_TRUE(passing.emplace_back(id, show(id)).second) << "effect " << static_cast<int>(id);
+  }
+
+  run(15);
+  for (const auto& [id, effect] : staying)
+    EXPECT_TRUE(effect->isRunning()) << "effect " << static_cast<int>(id);
+  for (const auto& [id, effect] : passing)
+    EXPECT_FALSE(effect->isRunning()) << "effect " << static_cast<int>(id);
 }
 
 }  // namespace

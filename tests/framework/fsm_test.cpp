@@ -140,6 +140,21 @@ TEST_F(StateMachine, StepsRunInOrderThenLeaveAndStartOverOnEachStay) {
   EXPECT_THAT(step(), ElementsAre("two", "+end"));
 }
 
+FSM::Steps waitTwice(float seconds) {
+  co_await FSM::nextUpdate();
+  co_await FSM::atLeast(seconds).fromThisUpdate();
+  co_await FSM::atLeast(seconds);
+}
+
+TEST(Steps, AWaitMayCountTheUpdateInWhichItBegins) {
+  for (const auto& [seconds, expected] : {std::pair{1.f, 3}, {3.f, 7}}) {
+    FSM::Steps steps = waitTwice(seconds);
+    int updates = 1;
+    while (!steps.advance(1)) ++updates;
+    EXPECT_EQ(updates, expected);
+  }
+}
+
 TEST(Blackboard, AddingNeverReplacesAndTypesDoNotMix) {
   zald::ValueContainer board;
   const zald::ValuePtr shared = board.addValue("k", 1);

@@ -64,10 +64,4 @@ void RestState::onExit() {
   stopIfPlaying(&owner(), tuning_.gesture);
 }
 
-FSM::State* repeatFrom(int sibling, int times) {
-  auto* counter = new CommonPackage::OnEnterCounter(times);
-  counter->addNormalTransition(sibling);
-  return counter;
-}
-
 }  // namespace AI::Hannibals

@@ -107,16 +107,6 @@ class RestState : public Indicating<BossAction> {
   Tuning tuning_;
 };
 
-// Adds states that follow one another, the first as the start. The last one leaves the package.
-template <class P>
-P* inSequence(P* package, const std::vector<FSM::State*>& states) {
-  for (FSM::State* state : states) {
-    package->addState(state, state == states.front());
-    state->addNormalTransition(state == states.back() ? FSM::kLeave : state->index() + 1);
-  }
-  return package;
-}
-
 class Pause : public TimedBossAction {
  public:
   explicit Pause(float seconds) : seconds_(seconds) {}
@@ -126,9 +116,5 @@ class Pause : public TimedBossAction {
 
   float seconds_;
 };
-
-// Goes back to an earlier sibling until it has been passed so many times, and then on by the transition
-// that is added next.
-FSM::State* repeatFrom(int sibling, int times);
 
 }  // namespace AI::Hannibals

@@ -42,7 +42,7 @@ enum Attack { kPillars, kZigZag, kTeleport };
 
 class sleepForMoveState : public MonsterPackage {
   void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+    noticeTarget(event);
     Package::onEvent(event);
   }
 
@@ -254,12 +254,10 @@ void hannibal::setupMove() {
 
 void hannibal::setup(const Tuning& tuning) {
   enum RootChild { kLife, kDying };
-  enum LifeChild { kSleep, kMain };
   enum MainChild { kIndicate, kPillarPhase, kZigZagPhase, kTeleportPhase, kRest };
 
   auto* life = root().addState(new LivePhase(EffectId::kHannibalIndicator, kIndicatorPosition), true);
-  auto* sleep = life->addState(new sleepState, true);
-  auto* main = life->addState(new TargetPhase);
+  auto* main = addSleepAndBattle(*life, new sleepState);
   auto* indicate = main->addState(new PatternIndicateState, true);
   for (FSM::State* attack : {pillarPhase(tuning), zigZagPhase(tuning), teleportPhase(tuning)}) {
     indicate->addNormalTransition(main->addState(attack)->index());
@@ -269,8 +267,6 @@ void hannibal::setup(const Tuning& tuning) {
   addDying(root(), kDeath);
 
   life->addEventTransition(kDying, Message::DIE);
-  sleep->addEventTransition(kMain, Message::TARGET_FOUND);
-  main->addNormalTransition(kSleep);
   rest->addNormalTransition(kIndicate);
 }
 

@@ -65,16 +65,7 @@ class LivePhase : public MonsterPackage {
 };
 
 // Further hits push it away from the first attacker.
-class DamagedState : public ActorState::KnockbackState {
- public:
-  DamagedState() : KnockbackState(200) {}
-
- private:
-  void onEnter() override {
-    owner().clearLinearVelocity();
-    KnockbackState::onEnter();
-  }
-
+class DamagedState : public ShoveState {
   void onEvent(const FSM::Event& event) override {
     if (event.message == Message::DAMAGED) KnockbackState::onEnter();
     State::onEvent(event);
@@ -114,7 +105,7 @@ class Stalking : public BossAction {
 };
 
 // Chooses the charges two times in three, but no attack more than three times in a row.
-class PatternIndicatorState : public Stalking {
+class PatternIndicatorState : public Timed<Stalking> {
  public:
   explicit PatternIndicatorState(const hannibal2::Tuning& tuning) : tuning_(tuning) {
     withPushable(this, new CommonPackage::followWithAStar);
@@ -122,8 +113,6 @@ class PatternIndicatorState : public Stalking {
 
  private:
   enum Attack { kCharges, kPairs };
-
-  bool startsOnEnter() const override { return true; }
 
   Steps steps() override {
     owner().runAniRepeat(ani::kIdle);
@@ -339,9 +328,9 @@ FSM::State* chargePhase(const hannibal2::Tuning& tuning) {
 
   phase->addState(braking(new AnimationOnce(ani::kSkill1End)))->addNormalTransition(kVolleys);
   phase->addState(braking(new SkillState2(tuning)))->addNormalTransition(kVolleyRest);
-  auto* rest = phase->addState(Hannibals::inSequence(
-      new SlowDownAndStopPackage,
-      {new AnimationOnce(ani::kSkill2End), new CommonPackage::Animation(ani::kIdle, true)}));
+  auto* rest = phase->addState(
+      inSequence(new SlowDownAndStopPackage,
+                 {new AnimationOnce(ani::kSkill2End), new CommonPackage::Animation(ani::kIdle, true)}));
   rest->addTimerTransition(FSM::kLeave, tuning.volleyRestTime);
   return phase;
 }
@@ -366,14 +355,12 @@ FSM::EnginePtr hannibal2::create(Monster& owner) {
 
 void hannibal2::setup(const Tuning& tuning) {
   enum RootChild { kLife, kDying };
-  enum LifeChild { kSleep, kMain };
 
   blackboard().addValue(Key::kLastSkillDir, Vec2{});
   blackboard().addValue(Key::kTargetPosition, Vec2{});
 
   auto* life = root().addState(new LivePhase, true);
-  auto* sleep = life->addState(new SleepState, true);
-  auto* main = life->addState(new TargetPhase);
+  auto* main = addSleepAndBattle(*life, new SleepState);
   auto* decide = main->addState(new PatternIndicatorState(tuning), true);
   for (FSM::State* attack : {chargePhase(tuning), pairPhase(tuning)}) {
     decide->addNormalTransition(main->addState(attack)->index());
@@ -382,8 +369,6 @@ void hannibal2::setup(const Tuning& tuning) {
   addDying(root(), kDeath);
 
   life->addEventTransition(kDying, Message::DIE);
-  sleep->addEventTransition(kMain, Message::TARGET_FOUND);
-  main->addNormalTransition(kSleep);
 }
 
 }  // namespace AI::Actor

@@ -86,6 +86,12 @@ constexpr Vec2 kBubblePosition{0, 90};
 
 enum Attack { kGround, kTeleport, kPincer };
 
+class WelcomePlayerGesture : public Greeting {
+ public:
+  WelcomePlayerGesture()
+      : Greeting(EffectId::kHannibalKingGreeting, kBubblePosition, {ani::kIdle, ani::kIdle2}) {}
+};
+
 class WakeupState : public BossAction {
   Steps steps() override {
     faceTarget();
@@ -101,6 +107,8 @@ class WakeupState : public BossAction {
     stopIfPlaying(&owner(), ani::kWakeup);
   }
 };
+
+using HPCheckerState = RageGate;
 
 class RageWakeupState : public BossAction {
   static constexpr int kRoars = 3;
@@ -141,7 +149,7 @@ class AttackPatternIndicator : public TimedBossAction {
 
   int choose() {
     const float roll = ZaldMath::getRandom_Float(0, 100);
-    const float distance = (owner().getPosition() + toTarget() - owner().getBodyAreaCenter()).length();
+    const float distance = distanceToTargetFromBody();
     if (distance <= kNear) return thisOrTeleport(kGround, roll <= 30);
     if (distance > kFar) return thisOrTeleport(kPincer, roll <= 40);
     if (roll <= 20) return chooser_.takeUnlessRepeated(kGround, kTeleport, kPincer);
@@ -197,19 +205,17 @@ void hannibalKing::setupAttack() {
 
   auto* life = root().addState(new LivePhase(EffectId::kHannibalKingIndicator, kIndicatorPosition), true);
   auto* asleep = life->addState(FSM::withChild(new CommonPackage::BossBattleReadyBGM, new sleepState), true);
-  auto* welcome = life->addState(
-      new Greeting(EffectId::kHannibalKingGreeting, kBubblePosition, {ani::kIdle, ani::kIdle2}));
+  auto* welcome = life->addState(new WelcomePlayerGesture);
   auto* wakeup = life->addState(new WakeupState);
   auto* battle = life->addState(new CommonPackage::BossBattleBGM);
-  auto* calm =
-      battle->addState(withAttacks(new RageGate, kCalm, byDifficulty(kCalmOnEasy, kCalmOnNormal)), true);
+  auto* calm = battle->addState(
+      withAttacks(new HPCheckerState, kCalm, byDifficulty(kCalmOnEasy, kCalmOnNormal)), true);
   battle->addState(
       withAttacks(new FSM::Package, kEnraged, byDifficulty(kRageOnEasy, kRageOnNormal), new RageWakeupState));
   addDying(root(), {.duration = 4});
 
   life->addEventTransition(kDying, Message::DIE);
-  asleep->addEventTransition(kWelcome, Message::TARGET_FOUND);
-  asleep->addEventTransition(kWelcome, Message::DAMAGED);
+  wakeOnSightOrHit(*asleep, kWelcome);
   welcome->addNormalTransition(kWakeup);
   wakeup->addNormalTransition(kBattle);
   calm->addNormalTransition(kRageSet);

@@ -42,7 +42,7 @@ class Attack_Ready_State : public SignallingState {
     owner().runAniRepeat(gestures_.hold);
     co_await nextUpdate();
     co_await indication(signal_);
-    co_await moreThan(wait_);
+    co_await moreThan(wait_).fromThisUpdate();
     co_await nextUpdate();
   }
 
@@ -120,6 +120,8 @@ class NormalAttack_State : public PacedAttack {
   Vec2 farSide_;
 };
 
+using Attack_End_State = RestState;
+
 class TeleportMove_Ready_State : public SignallingState {
  public:
   explicit TeleportMove_Ready_State(const Manner& manner)
@@ -131,7 +133,7 @@ class TeleportMove_Ready_State : public SignallingState {
     owner().keepAniRepeating(manner_.idle);
     co_await moreThan(manner_.readyWait);
     co_await indication(signal_);
-    co_await moreThan(manner_.readyWait);
+    co_await moreThan(manner_.readyWait).fromThisUpdate();
     vanish(owner());
   }
 
@@ -183,11 +185,10 @@ class TeleportAttack_1_State : public MonsterPackage {
  private:
   void update(float) override {
     // A point lower than he is, so that it is drawn in front of him.
-    const Vec2 center = owner().getBodyAreaCenter();
     if (target()) {
       fire({.projectile = projectile_,
-            .position = center + Vec2{0, -1},
-            .direction = target()->getPosition() - center});
+            .position = owner().getBodyAreaCenter() + Vec2{0, -1},
+            .direction = toTargetFromBody()});
     }
     playFX(Sound::kEnemyFire1);
     onTransition();
@@ -227,7 +228,7 @@ class TeleportAttack_2_State : public Indicating<TimedBossAction> {
 FSM::State* castingPhase(const Manner& manner, const Gestures& gestures, ani::eIdx signal,
                          FSM::State* attack) {
   return inSequence(new attackPhase, {new Attack_Ready_State(gestures, signal, manner.readyWait), attack,
-                                      new RestState({gestures.end, manner.idle, manner.restTime})});
+                                      new Attack_End_State({gestures.end, manner.idle, manner.restTime})});
 }
 
 }  // namespace

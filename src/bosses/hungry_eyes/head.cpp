@@ -96,8 +96,8 @@ class LivePhase : public PartPackage {
   }
 
   void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
-    if (event.message == Message::DAMAGED && Play::getPC()) setTarget(Play::getPlayerNode());
+    noticeTarget(event);
+    blameHero(event);
     Package::onEvent(event);
   }
 };
@@ -288,8 +288,7 @@ void hungryEyes::setup(const Tuning& tuning) {
   addDying(*parts, {.duration = 2, .explosionInterval = 0.1f, .soundInterval = 0.2f});
 
   life->addEventTransition(kDying, Message::DIE);
-  sleep->addEventTransition(kWake, Message::TARGET_FOUND);
-  sleep->addEventTransition(kWake, Message::DAMAGED);
+  wakeOnSightOrHit(*sleep, kWake);
   wake->addTimerTransition(kPause, kWakeStepTime);
   pause->addTimerTransition(kFight, kWakeStepTime);
   normal->addNormalTransition(kRagePhase);

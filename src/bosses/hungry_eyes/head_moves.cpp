@@ -109,7 +109,7 @@ void MoveToPlayerState::navigate(float dt) {
 }
 
 void MoveToPlayerState::aim() {
-  const Vec2 line = target() ? target()->getPosition() - owner().getBodyAreaCenter() : Vec2{1, 0};
+  const Vec2 line = target() ? toTargetFromBody() : Vec2{1, 0};
   turnTo(line == Vec2{} ? heading() : line.normalized());
 }
 

@@ -16,8 +16,8 @@ void SleepAndWakeupGesturePhase::update(float dt) {
 }
 
 void SleepAndWakeupGesturePhase::onEvent(const FSM::Event& event) {
-  if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
-  if (event.message == Message::DAMAGED && Play::getPC()) setTarget(Play::getPlayerNode());
+  noticeTarget(event);
+  blameHero(event);
   Package::onEvent(event);
 }
 
@@ -32,11 +32,7 @@ void WakingState::onExit() {
   owner().stopAni();
 }
 
-float distanceFromBody(const Monster& owner, const Node* target) {
-  return target ? owner.getBodyAreaCenter().distance(target->getPosition()) : INFINITY;
-}
-
-void PatternIndicator::update(float) { onTransition(choose(distanceFromBody(owner(), target()))); }
+void PatternIndicator::update(float) { onTransition(choose(distanceToTargetFromBody())); }
 
 int PatternIndicator::chooseFromAfar(int usual, int other) {
   return common::ZaldMath::getRandom_Int(1, 100) <= 69 ? chooser_.takeUnlessRepeated(usual, other)

@@ -34,9 +34,6 @@ class PatternIndicator : public MonsterPackage {
   AttackChooser chooser_;
 };
 
-// From the owner's body centre to the feet of its target; infinite without one.
-float distanceFromBody(const Monster& owner, const Node* target);
-
 // Drifts after the target, facing it, at a tenth of its speed.
 class RestState : public SequencePhase {
  public:

@@ -64,8 +64,7 @@ class SleepAndWakeupGesturePhase : public Meditators::SleepAndWakeupGesturePhase
     addState(new WelcomePlayerGesture)->addNormalTransition(kGesture);
     addState(new GestureState)->addNormalTransition(FSM::kLeave);
 
-    sleep->addEventTransition(kWelcome, Message::DAMAGED);
-    sleep->addEventTransition(kWelcome, Message::TARGET_FOUND);
+    wakeOnSightOrHit(*sleep, kWelcome);
   }
 };
 
@@ -105,7 +104,7 @@ class TraceState : public SequencePhase {
 
   void update(float dt) override {
     faceTarget();
-    if (Meditators::distanceFromBody(owner(), target()) < 0.15f * attackDistance()) return onTransition();
+    if (distanceToTargetFromBody() < 0.15f * attackDistance()) return onTransition();
     SequencePhase::update(dt);
   }
 };

@@ -127,7 +127,7 @@ Steps Attack1Phase::steps() {
   constexpr Vec2 kOverhead{-10, 124};
   charge_.hold(attachEffect(EffectId::kShotCharge, kOverhead));
   co_await animation(owner(), form_.ready);
-  co_await atLeast(1 - tuning_.interval);
+  co_await atLeast(1 - tuning_.interval).fromThisUpdate();
 
   for (int shot = 0; shot < tuning_.shotCount; ++shot) {
     co_await atLeast(tuning_.interval);
@@ -153,11 +153,7 @@ void Attack1Phase::lobRing() const {
   constexpr Vec2 kUp{0, 1};
   const float radius = std::max(toTarget().length() * ZaldMath::getRandom_Float(0.5f, 1), kMinRadius);
   for (int bomb = 1; bomb <= kBombs; ++bomb) {
-    fire({.projectile = Projectile::kHighLob,
-          .position = owner().getPosition(),
-          .direction = turned(kUp, bomb * 360.f / kBombs),
-          .distance = radius,
-          .filter = Filters::kEnemyBullet});
+    lob(Projectile::kHighLob, turned(kUp, bomb * 360.f / kBombs), radius);
   }
 }
 

@@ -114,33 +114,30 @@ class FireBulletReadyState : public TimedBossAction {
   ani::eIdx pose_;
 };
 
-// Each sweep turns the other way, and starts about opposite the last.
-class fireBulletLikeCircleShapeState : public TimedBossAction {
+// Each sweep starts about opposite the last.
+class fireBulletLikeCircleShapeState : public RingSweep {
  public:
-  fireBulletLikeCircleShapeState(int projectile, int bullets) : projectile_(projectile), bullets_(bullets) {}
+  fireBulletLikeCircleShapeState(int projectile, int bullets)
+      : RingSweep(bullets, kInterval), projectile_(projectile) {}
 
  private:
   static constexpr float kInterval = 0.05f;
 
-  Steps steps() override {
-    isClockwise_ = !isClockwise_;
+  void aim() override {
+    RingSweep::aim();
     startRadians_ = startRadians_ < 360 ? startRadians_ + 3 : 0;
-    for (int shot = 0; shot < bullets_; ++shot) {
-      co_await moreThan(kInterval);
-      const float degrees = shot * ((isClockwise_ ? 360.f : -360.f) / bullets_);
-      const Vec2 offset = turned(kUp, -degrees).rotated(startRadians_) * kMuzzleDistance;
-      fire({.projectile = projectile_,
-            .position = owner().getPosition() + kMouth + offset,
-            .direction = offset,
-            .angle = degrees + startRadians_});
-      if (shot == 0) playFX(Sound::kEnemyFire2);
-    }
-    co_await moreThan(kInterval);
+  }
+
+  void fireRound(int shot) override {
+    const float degrees = clockwiseDegrees(shot);
+    const Vec2 offset = turned(kUp, -degrees).rotated(startRadians_) * kMuzzleDistance;
+    fire({.projectile = projectile_,
+          .position = owner().getPosition() + kMouth + offset,
+          .direction = offset,
+          .angle = degrees + startRadians_});
   }
 
   int projectile_;
-  int bullets_;
-  bool isClockwise_ = false;
   float startRadians_ = 0;
 };
 
@@ -228,13 +225,13 @@ class RageGestureState : public SwellingAction {
   }
 };
 
+using HPCheckerState = RageGate;
+using IdleState = PoseState;
+using ScaleRecoveryPackage = KeepsShape<SequencePhase>;
+
 // Runs two states in turn, and then gives the king his shape back.
 FSM::State* oneThenOther(FSM::State* first, FSM::State* second) {
-  auto* both = new KeepsShape<SequencePhase>;
-  both->addState(first, true);
-  both->addState(second)->addNormalTransition(FSM::kLeave);
-  first->addNormalTransition(second->index());
-  return both;
+  return inSequence(new ScaleRecoveryPackage, {first, second});
 }
 
 // Makes the volleys of one phase.
@@ -250,16 +247,9 @@ struct Volleys {
   }
 
   FSM::State* repeated(FSM::Package* shots, int times) const {
-    enum Child { kVolley, kCounter };
-
-    auto* series = new SequencePhase;
-    auto* volley =
-        series->addState(oneThenOther(braking(new FireBulletReadyState(pose)), braking(shots)), true);
-    auto* counter = series->addState(new CommonPackage::OnEnterCounter(times));
-    volley->addNormalTransition(kCounter);
-    counter->addNormalTransition(kVolley);
-    counter->addNormalTransition(FSM::kLeave);
-    return series;
+    enum Child { kVolley };
+    FSM::State* volley = oneThenOther(braking(new FireBulletReadyState(pose)), braking(shots));
+    return inSequence(new SequencePhase, {volley, repeatFrom(kVolley, times)});
   }
 
   int projectile;
@@ -279,7 +269,7 @@ enum LoopChild { kIdle, kJump, kSelect };
 
 void addLoop(FSM::Package& phase, const slimeOfBatKing::Phase& tuning, const Moves& moves,
              bool opensWithSummon) {
-  phase.addState(new PoseState(moves.idlePose))->addTimerTransition(kJump, tuning.idleTime);
+  phase.addState(new IdleState(moves.idlePose))->addTimerTransition(kJump, tuning.idleTime);
   phase.addState(moves.jump)->addNormalTransition(kSelect);
   auto* select = phase.addState(new PatternSelectPhase(tuning.summonEnemyLimit));
   for (FSM::State* pattern : {moves.rings, moves.spreads, moves.summon}) {
@@ -290,7 +280,7 @@ void addLoop(FSM::Package& phase, const slimeOfBatKing::Phase& tuning, const Mov
 
 FSM::State* newCalmPhase(const Tuning& tuning) {
   const Volleys volleys{tuning.projectileIdx, ani::kIdle};
-  auto* phase = new RageGate(kRageShare);
+  auto* phase = new HPCheckerState(kRageShare);
   addLoop(*phase, tuning.calm,
           {.idlePose = ani::kIdle,
            .jump = new NormalAttackPhase({.windUpTime = 1.5f,
@@ -347,8 +337,7 @@ void slimeOfBatKing::setup(const Tuning& tuning) {
   addDying(root());
 
   life->addEventTransition(kDying, Message::DIE);
-  sleep->addEventTransition(kWakeup, Message::TARGET_FOUND);
-  sleep->addEventTransition(kWakeup, Message::DAMAGED);
+  wakeOnSightOrHit(*sleep, kWakeup);
   wakeup->addNormalTransition(kAngry);
   angry->addTimerTransition(kFight, 0.5f);
   calm->addNormalTransition(kRage);

@@ -11,6 +11,7 @@ namespace AI::BatKing {
 namespace {
 
 using SlimeKing::PoseState;
+using NormalAttackReadyState = SlimeKing::SquashState;
 
 class FlightState : public TimedBossAction {
  protected:
@@ -106,7 +107,7 @@ class NormalAttackSleepState : public PoseState {
 NormalAttackPhase::NormalAttackPhase(const Tuning& tuning) {
   enum Child { kWindUp, kTakeOff, kHover, kFall, kRest };
 
-  addState(new SlimeKing::SquashState(tuning.windUpTime, {0.12f, 0.135f}, tuning.windUpPose), true)
+  addState(new NormalAttackReadyState(tuning.windUpTime, {0.12f, 0.135f}, tuning.windUpPose), true)
       ->addNormalTransition(kTakeOff);
   addState(new NormalAttackFlyState(tuning.flyPose))->addNormalTransition(kHover);
   addState(new NormalAttackFlyMoveState)->addNormalTransition(kFall);

@@ -179,12 +179,17 @@ class NormalAttackState : public PoseState {
   Vec2 velocity_;
 };
 
+using NormalAttackReadyState = SquashState;
+using SpecialAttackReadyState = SquashState;
+using AttackSwitchingState = CommonPackage::OnEnterCounter;
+using BattlePhase = RageGate;
+
 class NormalAttackPhase : public SequencePhase {
  public:
   NormalAttackPhase(float readyTime, const Poses& poses) {
     enum Child { kWindUp, kDash };
 
-    addState(braking(new SquashState(readyTime, {0.1f, 0.15f}, ani::kNone)), true)
+    addState(braking(new NormalAttackReadyState(readyTime, {0.1f, 0.15f}, ani::kNone)), true)
         ->addNormalTransition(kDash);
     addState(new NormalAttackState(poses.dash))->addTimerTransition(FSM::kLeave, kDashTime);
   }
@@ -216,7 +221,8 @@ class SpecialAttackPhase : public SequencePhase {
   SpecialAttackPhase(float readyTime, int dashes, const Poses& poses) {
     enum Child { kWindUp, kCount, kDash, kPause };
 
-    auto* windUp = addState(braking(new SquashState(readyTime, {0.2f, 0.3f}, poses.specialReady)), true);
+    auto* windUp =
+        addState(braking(new SpecialAttackReadyState(readyTime, {0.2f, 0.3f}, poses.specialReady)), true);
     auto* count = addState(new CountOfSpecialAttackState(dashes, poses.idle));
     auto* dash = addState(new NormalAttackState(poses.dash));
     auto* pause = addState(braking(new MoveState(poses.idle)));
@@ -251,7 +257,7 @@ FSM::State* newAttackLoop(const slimeOfBlackKing::Pace& pace, const Poses& poses
 
   auto* loop = new FSM::Package;
   auto* chase = loop->addState(newChase(poses.idle), true);
-  auto* fork = loop->addState(new CommonPackage::OnEnterCounter(kAttacksPerSpecial));
+  auto* fork = loop->addState(new AttackSwitchingState(kAttacksPerSpecial));
   auto* normal = loop->addState(new NormalAttackPhase(pace.normalReadyTime, poses));
   auto* special = loop->addState(new SpecialAttackPhase(pace.specialReadyTime, pace.specialDashCount, poses));
 
@@ -310,8 +316,7 @@ FSM::State* newIntroduction() {
   auto* wakeup = phase->addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
   auto* welcome = phase->addState(braking(new WelcomePlayerGesture));
 
-  wait->addEventTransition(kWakeup, Message::TARGET_FOUND);
-  wait->addEventTransition(kWakeup, Message::DAMAGED);
+  wakeOnSightOrHit(*wait, kWakeup);
   wakeup->addNormalTransition(kWelcome);
   welcome->addNormalTransition(FSM::kLeave);
   return phase;
@@ -334,7 +339,7 @@ void slimeOfBlackKing::setup(const Tuning& tuning) {
   auto* offence = life->addState(braking(new BattleReadyGesture));
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);
   auto* battle =
-      fight->addState(FSM::withChild(new RageGate, newAttackLoop(tuning.battle, kBattlePoses)), true);
+      fight->addState(FSM::withChild(new BattlePhase, newAttackLoop(tuning.battle, kBattlePoses)), true);
   fight->addState(new RagePhase(tuning.rage));
   addDying(root());
 

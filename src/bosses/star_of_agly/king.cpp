@@ -166,8 +166,7 @@ void starOfAglyKing::setupBattle(const Tuning& tuning) {
   addDying(root(), {.duration = 3});
 
   life->addEventTransition(kDying, Message::DIE);
-  wait->addEventTransition(kFight, Message::TARGET_FOUND);
-  wait->addEventTransition(kFight, Message::DAMAGED);
+  wakeOnSightOrHit(*wait, kFight);
   rest->addNormalTransition(kSummon);
   summon->addNormalTransition(kRest);
 }

@@ -65,11 +65,7 @@ class FireState : public JellyAction {
   void fire() const {
     if (!Play::getPC()) return;
     const Vec2 toHero = Play::getPlayerPosition() - owner().getPosition();
-    MonsterPackage::fire({.projectile = Projectile::kLob,
-                          .position = owner().getPosition(),
-                          .direction = toHero,
-                          .distance = toHero.length(),
-                          .filter = Filters::kEnemyBullet});
+    lob(Projectile::kLob, toHero, toHero.length());
     playFX(Sound::kEnemyFire1);
   }
 
