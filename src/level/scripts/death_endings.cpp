@@ -159,16 +159,16 @@ class UninvitedShips : public Script {
   static Steps breakIn() {
     for (int knock = 0; knock < 3; ++knock) {
       if (knock > 0) co_await moreThan(1);
-      co_await tremor();
+      co_await cameraShake();
     }
     co_await panTo(kEntranceViewPoint);
-    co_await tremor();
+    co_await cameraShake();
     if (zaldNode* door = PlayLayer::named(kEntranceDoor)) {
       door->dead();
       playFX(Sound::kBossDie1);
     }
     resumeEnemies();
-    co_await marchIn(castOf(Role::kScoutShip), 1);
+    co_await enemyAction(castOf(Role::kScoutShip), 1);
   }
 };
 

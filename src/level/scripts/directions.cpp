@@ -62,7 +62,7 @@ Steps returnCameraToHero() {
   cameraFollows(Play::getPlayerNode());
 }
 
-Steps tremor() {
+Steps cameraShake() {
   gameCamera* camera = Play::getGameCamera();
   while (camera->isMoveToPosition()) co_await FSM::nextUpdate();
   camera->send(Message::CAMERA_SHAKE_ONCE, ShakeKind::kTremor);
@@ -76,7 +76,7 @@ void enterAt(Monster& actor, int guidePoint, int chain) {
   actor.send(Message::FOLLOW_GUIDE, chain);
 }
 
-Steps marchIn(Cast cast, int abreast) {
+Steps enemyAction(Cast cast, int abreast) {
   for (int i = 0; i < std::ssize(cast); ++i) {
     const int file = i % abreast;
     if (i > 0 && file == 0) co_await moreThan(1);
@@ -102,7 +102,7 @@ Steps walkHero(int chain, int lastPoint) {
   co_await arrivalAt(hero.get(), lastPoint, 1);
 }
 
-Steps giveOrders() {
+Steps bossOrder() {
   if (!captain()) co_return;
   co_await moreThan(1);
   say(castOf(Role::kCaptain), EffectId::kQuarryBubble);

@@ -29,18 +29,19 @@ Steps panTo(int guidePoint);
 Steps hurryCameraTo(Vec2 position);
 Steps returnCameraToHero();
 // Over when the camera is still again.
-Steps tremor();
+Steps cameraShake();
 
 // Sets the actor down on a guide point and starts him along a chain.
 void enterAt(Monster& actor, int guidePoint, int chain);
-// A rank each second, side by side from guide point 1 on. The first actor walks chain 0, the next chain 1.
-Steps marchIn(Cast cast, int abreast);
+// The actors march in, a rank each second, side by side from guide point 1 on. The first actor walks chain 0,
+// the next chain 1.
+Steps enemyAction(Cast cast, int abreast);
 // Over when the walker is within reach of the guide point, or has stopped short of it or beyond it.
 Steps arrivalAt(RefPtr<Node> walker, int guidePoint, float reach);
 Steps walkHero(int chain, int lastPoint);
 
 // The captain names the quarry and orders the attack, and his troops answer.
-Steps giveOrders();
+Steps bossOrder();
 void setOnHero(const Cast& cast);
 
 }  // namespace AI::ZoneAI

@@ -249,7 +249,7 @@ class BackInDaylight : public RoomScript {
     co_await moreThan(0.5f);
     co_await panTo(kEntranceViewPoint);
     co_await moreThan(0.1f);
-    co_await giveOrders();
+    co_await bossOrder();
     co_await returnCameraToHero();
     releaseHero();
     setOnHero(troops());

@@ -43,13 +43,13 @@ class Sweeping : public RoomScript {
       region->playRegionBGM();
     }
     owner().bgm = Music::kNone;
-    return tremor();
+    return cameraShake();
   }
 
-  float secondsBetweenShots_ = FreshRandom().nextFloat(4, 6);
+  float secondsBetweenShots_ = common::ZaldMath::getRandom_Float(4, 6);
 };
 
-class CannonFire : public RoomScript {
+class CannonFireState : public RoomScript {
   enum Chain { kSlowTargets, kLightTargets, kHeavyTargets, kMuzzles };
 
   struct Reload {
@@ -57,7 +57,8 @@ class CannonFire : public RoomScript {
     float elapsed;
 
     bool isOver(float dt) {
-      if ((elapsed += dt) < seconds) return false;
+      elapsed += dt;
+      if (elapsed < seconds) return false;
       elapsed = 0;
       return true;
     }
@@ -117,14 +118,14 @@ class Ambush : public RoomScript {
     co_await panTo(kEntranceViewPoint);
     co_await moreThan(0.1f);
     ZoneAI_CommonPackage::resumeEnemies();
-    co_await marchIn(troops(), 2);
-    co_await captainEnters();
-    co_await giveOrders();
+    co_await enemyAction(troops(), 2);
+    co_await bossAction();
+    co_await bossOrder();
     co_await returnCameraToHero();
     co_await attack();
   }
 
-  Steps captainEnters() {
+  Steps bossAction() {
     const RefPtr<Monster> leader = captain();
     if (leader) {
       enterAt(*leader, kCaptainPoint, kCaptainChain);
@@ -160,7 +161,7 @@ class AmbushWithEscape : public Ambush {
 
 FSM::EnginePtr Intro_07_10::create(Node* zone) { return scriptOf(zone, new Sweeping); }
 
-FSM::EnginePtr Intro_08_10::create(Node* zone) { return scriptOf(zone, new CannonFire); }
+FSM::EnginePtr Intro_08_10::create(Node* zone) { return scriptOf(zone, new CannonFireState); }
 
 FSM::EnginePtr Intro_10_10::create(Node* zone) { return scriptOf(zone, new Ambush); }
 
