@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whichever of the packages in packages.txt are missing.
+# Installs whichever are missing of the packages in packages.txt, and of any given as arguments.
 set -euo pipefail
 mapfile -t packages < <(grep -v '^\s*\(#\|$\)' "$(dirname "$0")/packages.txt")
+packages+=("$@")
 
 if ! command -v apt-get >/dev/null; then
   echo "There is no apt here. The build needs your system's equivalents of: ${packages[*]}" >&2
