@@ -14,7 +14,6 @@ class Push {
   // Gives the time since the start.
   float advance(float dt);
   void apply(zald::B2Base& pushed, float dt) const { pushed.steer(velocity_, kMoverGain, dt); }
-  Vec2 getVelocity() const { return velocity_; }
 
  private:
   float elapsed_ = 0;

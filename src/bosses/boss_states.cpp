@@ -91,8 +91,9 @@ void ConvergingFan::fireRound(int shot) {
 }
 
 void Greeting::onEnter() {
-  if (!bubble_ && (bubble_ = zald::Effect::create(position_, bubbleId_))) {
-    bubble_->runAniOnce(ani::kSleep);
+  if (!bubble_) {
+    bubble_ = zald::Effect::create(position_, bubbleId_);
+    if (bubble_) bubble_->runAniOnce(ani::kSleep);
     owner().addChild(bubble_);
   }
   BossAction::onEnter();

@@ -15,8 +15,9 @@ class MoveReadyState : public FSM::State {
 
   void update(float dt) override {
     State::update(dt);
-    if (parent()->currentChild() == this && (clock_ += dt) > delay_)
-      onEvent(FSM::Event::create(Message::FOLLOW_GUIDE, chain_));
+    if (parent()->currentChild() != this) return;
+    clock_ += dt;
+    if (clock_ > delay_) onEvent(FSM::Event::create(Message::FOLLOW_GUIDE, chain_));
   }
 
   int chain_;

@@ -18,7 +18,9 @@ class fireBullet : public MonsterPackage {
 
   void update(float dt) override {
     if (shots_ >= kShotsPerVolley) return onTransition();
-    if (!target() || (clock_ += dt) <= kShotInterval) return;
+    if (!target()) return;
+    clock_ += dt;
+    if (clock_ <= kShotInterval) return;
     clock_ -= kShotInterval;
     ++shots_;
     fire({.projectile = Projectile::kFastShot, .position = owner().getPosition(), .direction = toTarget()});

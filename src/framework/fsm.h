@@ -185,8 +185,6 @@ template <class Owner>
 using StateOf = OwnedBy<Owner, State>;
 template <class Owner>
 using PackageOf = OwnedBy<Owner, Package>;
-template <class Owner>
-using EngineOf = OwnedBy<Owner, Engine>;
 
 // The engines of a node or a scene, in the order added.
 class Driver {

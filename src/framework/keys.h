@@ -27,7 +27,6 @@ inline constexpr char kFrontPartsName[] = "frontPartsName";
 inline constexpr char kFrontPartsNode[] = "frontPartsNode";
 inline constexpr char kGenerator[] = "generator";
 inline constexpr char kHungryEyes[] = "hungryEyes";
-inline constexpr char kIndexes[] = "indexes";
 inline constexpr char kIsDone[] = "isDone";
 inline constexpr char kLastSkillDir[] = "lastSkillDir";
 inline constexpr char kMoveDir[] = "moveDir";

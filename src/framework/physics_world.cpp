@@ -34,6 +34,7 @@ void PhysicsWorld::destroy(b2Body* body) {
   }
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer.
 zaldB2Node* nodeOf(b2Body* body) { return reinterpret_cast<zaldB2Node*>(body->GetUserData().pointer); }
 
 }  // namespace zald

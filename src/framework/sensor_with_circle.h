@@ -10,7 +10,6 @@ class sensorWithCircle : public zaldB2Node {
   static sensorWithCircle* create(Size size, zaldB2Node* owner);
 
   explicit sensorWithCircle(zaldB2Node* owner) : owner_(owner) {}
-  void forgetOwner() { owner_ = nullptr; }
 
   void onEnter() override;
   void update(float dt) override;

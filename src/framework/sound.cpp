@@ -184,7 +184,7 @@ std::shared_ptr<zaldIndexGenerator> zaldIndexGenerator::create(const std::vector
 }
 
 Sound zaldIndexGenerator::get() {
-  if (sequence_.empty()) return Sound{0};
+  if (sequence_.empty()) return Sound::kNone;
   if (cursor_ == sequence_.size()) cursor_ = 0;
   return sequence_[cursor_++];
 }

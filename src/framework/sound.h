@@ -16,6 +16,7 @@ enum class Music {
 };
 
 enum class Sound {
+  kNone = 0,
   kSilent = 10000,
   kWhooshFast = 10001,
   kWhooshShort1 = 10002,

@@ -46,7 +46,10 @@ class gameCamera::ShakeState : public FSM::StateOf<gameCamera> {
     if (step_ == Step::kSound) {
       playFX(sound);
       step_ = Step::kJitter;
-    } else if ((elapsed_ += dt) < kShakeSeconds) {
+      return;
+    }
+    elapsed_ += dt;
+    if (elapsed_ < kShakeSeconds) {
       side_ = -side_;
       offset_ = side_ * amplitude * (1 - elapsed_ / kShakeSeconds);
     } else {
@@ -81,7 +84,8 @@ class gameCamera::PositionSetupWithRepeatShake : public ShakeState {
       side_ = -side_;
       begin(Step::kPause);
     } else if (step_ == Step::kPause) {
-      if ((elapsed_ += dt) > kRepeatPauseSeconds) begin(Step::kSound);
+      elapsed_ += dt;
+      if (elapsed_ > kRepeatPauseSeconds) begin(Step::kSound);
     } else {
       shake(Sound::kExplosion, kRepeatAmplitude, dt);
       if (step_ == Step::kOver) offset_ = 0;

@@ -48,7 +48,7 @@ class ZoneIntroState : public FSM::StateOf<Zone> {
   }
 
   void update(float dt) override {
-    if (regionName_) Play::startFirstZoneAlert(*std::exchange(regionName_, {}));
+    if (const auto name = std::exchange(regionName_, {})) Play::startFirstZoneAlert(*name);
 
     zaldB2Node* hero = Play::getPlayerB2Node();
     switch (step_) {

@@ -23,9 +23,9 @@ bool exists(const std::string& directory, const std::string& name) {
 std::optional<std::string> read(const std::string& directory, const std::string& name) {
   const File file(std::fopen((directory + '/' + name).c_str(), "rb"));
   std::string bytes;
-  if (file) {
+  while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
     char block[1 << 16];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+    bytes.append(block, std::fread(block, 1, sizeof block, file.get()));
   }
   if (!file || std::ferror(file.get())) {
     logBadFile(name, std::strerror(errno));

@@ -9,8 +9,6 @@ class DiskFiles : public Files {
  public:
   DiskFiles(std::string assetDirectory, std::string saveDirectory);
 
-  const std::string& getWritableDirectory() const { return saveDirectory_; }
-
   bool assetExists(const std::string& path) const override;
   std::optional<std::string> readAsset(const std::string& path) const override;
   bool saveExists(const std::string& name) const override;

@@ -86,6 +86,7 @@ void Label::setPixelSharp() {
 void Label::layOut() {
   const auto lines = decodeLines(text_);
   std::vector<float> widths;
+  widths.reserve(lines.size());
   for (const auto& line : lines) widths.push_back(walkLine(*font_, line, [](const auto&, float) {}));
   const float linePitch = font_->lineHeight + lineSpacing_;
   const Size size{std::ranges::max(widths), linePitch * lines.size() - lineSpacing_};

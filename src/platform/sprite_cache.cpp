@@ -11,8 +11,8 @@ std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& pa
 
 void SpriteCache::removeTexture(const std::string& path) { textures_.erase(path); }
 
-void SpriteCache::addFrame(const std::string& name, SpriteFrame frame) {
-  frames_.try_emplace(name, std::move(frame));
+void SpriteCache::addFrame(const std::string& name, const SpriteFrame& frame) {
+  frames_.try_emplace(name, frame);
 }
 
 const SpriteFrame* SpriteCache::getFrame(std::string_view name) const {

@@ -24,7 +24,7 @@ class SpriteCache {
 
   // Adds the frames of a ".plist" sheet; adding one again is harmless.
   bool addSheet(const std::string& path);
-  void addFrame(const std::string& name, SpriteFrame frame);
+  void addFrame(const std::string& name, const SpriteFrame& frame);
   const SpriteFrame* getFrame(std::string_view name) const;
 
   std::shared_ptr<const BitmapFont> getFont(const std::string& path);

@@ -51,7 +51,9 @@ std::string decodeBase64(std::string_view text) {
     if (digit == kDigits.npos) throw BadAsset("a layer is not valid base64");
     bits = bits << 6 | digit;
     bitCount += 6;
-    if (bitCount >= 8) bytes += static_cast<char>(bits >> (bitCount -= 8));
+    if (bitCount < 8) continue;
+    bitCount -= 8;
+    bytes += static_cast<char>(bits >> bitCount);
   }
   return bytes;
 }

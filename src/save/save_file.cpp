@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 #include "platform/host.h"
 #include "platform/log.h"
@@ -13,8 +14,9 @@ constexpr size_t kLongestLine = 127;
 
 std::optional<Word> parseLine(std::string_view line) {
   std::int32_t number = 0;
-  const char* end = line.data() + line.size();
-  const auto [stop, error] = std::from_chars(line.data(), end, number);
+  const char* const start = std::to_address(line.begin());
+  const char* const end = std::to_address(line.end());
+  const auto [stop, error] = std::from_chars(start, end, number);
   if (error != std::errc() || stop != end || line.size() > kLongestLine) return std::nullopt;
   return static_cast<Word>(number);
 }

@@ -5,16 +5,9 @@
 namespace common {
 namespace {
 
-struct TextFiles {
-  explicit TextFiles(const std::string& stem)
-      : korean(stem + "_KR.json"), japanese(stem + "_JP.json"), english(stem + "_EN.json") {}
-
-  const std::string& of(LanguageType language) const {
-    return byLanguage(language, korean, japanese, english);
-  }
-
-  std::string korean, japanese, english;
-};
+std::string textFile(const std::string& stem, LanguageType language) {
+  return stem + byLanguage<std::string>(language, "_KR", "_JP", "_EN") + ".json";
+}
 
 std::string withLineBreaks(std::string text) {
   constexpr std::string_view kMark = "\\n";
@@ -25,14 +18,10 @@ std::string withLineBreaks(std::string text) {
 
 }  // namespace
 
-const std::string& getTablePath(LanguageType language) {
-  static const TextFiles kFiles("data/ui_script");
-  return kFiles.of(language);
-}
+std::string getTablePath(LanguageType language) { return textFile("data/ui_script", language); }
 
-const std::string& NS_OPENINGSCRIPT_TABLE::getTablePath(LanguageType language) {
-  static const TextFiles kFiles("data/opening_script");
-  return kFiles.of(language);
+std::string NS_OPENINGSCRIPT_TABLE::getTablePath(LanguageType language) {
+  return textFile("data/opening_script", language);
 }
 
 bool loadTexts(std::map<int, std::string>& texts, const std::string& path) {

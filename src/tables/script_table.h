@@ -7,17 +7,17 @@
 
 namespace common {
 
-const std::string& getTablePath(LanguageType language);
+std::string getTablePath(LanguageType language);
 
 namespace NS_OPENINGSCRIPT_TABLE {
-const std::string& getTablePath(LanguageType language);
+std::string getTablePath(LanguageType language);
 }
 
 // Fills `texts` from the file unless it already holds some.
 bool loadTexts(std::map<int, std::string>& texts, const std::string& path);
 
 // The texts of one language by id.
-template <const std::string& (*pathOf)(LanguageType)>
+template <std::string (*pathOf)(LanguageType)>
 class ScriptTable {
  public:
   static bool load(LanguageType language) { return loadTexts(texts_, pathOf(language)); }

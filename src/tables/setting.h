@@ -32,7 +32,7 @@ struct Setting {
 };
 
 template <class T>
-const T& byLanguage(LanguageType language, const T& korean, const T& japanese, const T& english) {
+T byLanguage(LanguageType language, const T& korean, const T& japanese, const T& english) {
   if (language == LanguageType::kKorean) return korean;
   return language == LanguageType::kJapanese ? japanese : english;
 }

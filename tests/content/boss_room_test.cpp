@@ -1,7 +1,6 @@
 // The rules that a room with a boss has to keep.
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -12,6 +11,7 @@
 #include "level/room_map.h"
 #include "platform/tmx.h"
 #include "support/played_game.h"
+#include "support/shipped_assets.h"
 
 namespace {
 
@@ -81,12 +81,8 @@ void expectTheSecondStageSeesAllOf(const Zone& room) {
 }
 
 TEST_F(BossRooms, AreSealedAndLeaveTheBossRoomToLand) {
-  namespace fs = std::filesystem;
-  const fs::path assets = test::assetDirectory();
   std::set<int> bosses;
-  for (const auto& entry : fs::recursive_directory_iterator(assets / "world")) {
-    if (!entry.is_regular_file()) continue;
-    const std::string worldFile = fs::relative(entry, assets);
+  for (const std::string& worldFile : test::assetsIn("world")) {
     enterRegion(worldFile);
     for (const auto& [coords, room] : region().getZones()) {
       const monsterInfo* boss = bossOf(*room);

@@ -1,6 +1,5 @@
 // The rules that the furniture's records, and the rooms that place it, have to keep.
 
-#include <filesystem>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +9,7 @@
 #include "level/room_map.h"
 #include "save/game_flags.h"
 #include "support/played_game.h"
+#include "support/shipped_assets.h"
 #include "tables/item_info.h"
 
 namespace {
@@ -145,11 +145,7 @@ class RoomCheck {
 };
 
 TEST_F(FurnitureData, EveryRoomIsFurnishedByTheRules) {
-  namespace fs = std::filesystem;
-  const fs::path assets = test::assetDirectory();
-  for (const auto& entry : fs::recursive_directory_iterator(assets / "world")) {
-    if (!entry.is_regular_file()) continue;
-    const std::string worldFile = fs::relative(entry, assets);
+  for (const std::string& worldFile : test::assetsIn("world")) {
     enterRegion(worldFile);
     for (const auto& [coords, zone] : region().getZones()) {
       SCOPED_TRACE(worldFile + ", zone " + std::to_string(coords.x) + ", " + std::to_string(coords.y));

@@ -1,6 +1,7 @@
 #include "level/objects/doors.h"
 
 #include "framework/sound.h"
+#include "level/objects/act_once.h"
 #include "level/objects/flags.h"
 #include "player/items/inventory.h"
 #include "save/game_flags.h"
@@ -79,8 +80,6 @@ struct OnlyCloseDoor_OnceCloseState : DoorState {
 // Waits for enough triggers, unless the door has changed on an earlier visit. The count outlasts a visit.
 class CountTriggersState : public DoorState {
  public:
-  enum Exit { kTriggered, kAlreadyChanged };
-
   CountTriggersState(const Properties& properties, Sound sound)
       : needCount_(properties.has("data") ? properties.getInt("data") : 1), sound_(sound) {}
 
@@ -98,8 +97,8 @@ class CountTriggersState : public DoorState {
   }
 
   void update(float dt) override {
-    if (flagSet_) return onTransition(kAlreadyChanged);
-    if (triggered_) return onTransition(kTriggered);
+    if (flagSet_) return onTransition(WaitExit::kActedBefore);
+    if (triggered_) return onTransition(WaitExit::kAct);
     State::update(dt);
   }
 
@@ -168,17 +167,6 @@ struct doorCloseAndOnFlagState : OnFlagState {
     OnFlagState::onEnter();
   }
 };
-
-FSM::EnginePtr createEventDoor(zald::Object& door, CountTriggersState* wait, OnFlagState* change) {
-  enum Child { kWait, kChange };
-
-  auto engine = std::make_unique<FSM::Engine>(&door);
-  engine->root().addState(wait, true);
-  engine->root().addState(change);
-  wait->addNormalTransition(kChange);
-  wait->addNormalTransition(FSM::kLeave);
-  return engine;
-}
 
 // Its "sleep" must be drawn shut.
 class doorSetupWithGameFlagState : public DoorState {
@@ -266,11 +254,11 @@ FSM::EnginePtr create_OnlyClose(zald::Object& door) {
 }
 
 FSM::EnginePtr createForCloseStartAndEventOpen(zald::Object& door, const Properties& properties) {
-  return createEventDoor(door, new doorCloseWithFlagCheckState(properties), new doorOpenAndOnFlagState);
+  return actOnce(door, new doorCloseWithFlagCheckState(properties), new doorOpenAndOnFlagState);
 }
 
 FSM::EnginePtr createForOpenStartAndEventClose(zald::Object& door, const Properties& properties) {
-  return createEventDoor(door, new doorOpenWithFlagCheckState(properties), new doorCloseAndOnFlagState);
+  return actOnce(door, new doorOpenWithFlagCheckState(properties), new doorCloseAndOnFlagState);
 }
 
 FSM::EnginePtr create_CloseStartAndGameFlagOpen(zald::Object& door, const Properties& properties) {

@@ -99,7 +99,7 @@ class toggleDamage : public HurtingState {
 
   void update(float dt) override {
     switch (phase_) {
-      case Phase::kFirstStart: wait(*startDelay_, Phase::kStrike, dt); break;
+      case Phase::kFirstStart: wait(startDelay_.value_or(0), Phase::kStrike, dt); break;
       case Phase::kRest: wait(kRestSeconds, Phase::kStrike, dt); break;
       case Phase::kStrike:
         owner().runAniOnce(ani::kAttack);

@@ -7,6 +7,7 @@
 #include "framework/game_object_manager.h"
 #include "framework/sound.h"
 #include "framework/utilities.h"
+#include "level/objects/act_once.h"
 #include "level/objects/flags.h"
 #include "level/play_layer.h"
 #include "platform/label.h"
@@ -25,8 +26,6 @@ using zald::Inventory;
 // Waits for the hero's step, unless the trigger was used on an earlier visit.
 class WaitState : public FSM::StateOf<zald::Object> {
  public:
-  enum Exit { kTouched, kAlreadyUsed };
-
   void onEnter() override {
     touched_ = false;
     done_ = wasUsed();
@@ -36,8 +35,8 @@ class WaitState : public FSM::StateOf<zald::Object> {
   }
 
   void update(float dt) override {
-    if (done_) return onTransition(kAlreadyUsed);
-    if (touched_) return onTransition(kTouched);
+    if (done_) return onTransition(WaitExit::kActedBefore);
+    if (touched_) return onTransition(WaitExit::kAct);
     State::update(dt);
   }
 
@@ -61,17 +60,6 @@ struct FireState : FSM::StateOf<zald::Object> {
     playFX(Sound::kImpact);
   }
 };
-
-FSM::EnginePtr createTrigger(zald::Object& trigger, WaitState* wait, FireState* fire) {
-  enum Child { kWait, kFire };
-
-  auto engine = std::make_unique<FSM::Engine>(&trigger);
-  engine->root().addState(wait, true);
-  engine->root().addState(fire);
-  wait->addNormalTransition(kFire);
-  wait->addNormalTransition(FSM::kLeave);
-  return engine;
-}
 
 class FlagWaitState : public WaitState {
  public:
@@ -251,17 +239,17 @@ class GameShop_SetupGameFlagState : public FireState {
 }  // namespace
 
 FSM::EnginePtr createRegionTrigger_SetupGlobalFlag(zald::Object& trigger) {
-  return createTrigger(trigger, new FlagWaitState(FlagScope::kRegion), new SetupGlobalFlagState);
+  return actOnce(trigger, new FlagWaitState(FlagScope::kRegion), new SetupGlobalFlagState);
 }
 
 FSM::EnginePtr createZoneTrigger_SendEventToTargetName(zald::Object& trigger, const Properties& properties) {
-  return createTrigger(trigger, new FlagWaitState(FlagScope::kZone),
-                       new sendEventToTargetName(Json::parse(properties.getText("data"))));
+  return actOnce(trigger, new FlagWaitState(FlagScope::kZone),
+                 new sendEventToTargetName(Json::parse(properties.getText("data"))));
 }
 
 FSM::EnginePtr create_gameShopTrigger(zald::Object& spot, const Properties& properties) {
   auto* wait = new GameShop_WaitState(properties);
-  return createTrigger(spot, wait, new GameShop_SetupGameFlagState(wait->ware));
+  return actOnce(spot, wait, new GameShop_SetupGameFlagState(wait->ware));
 }
 
 FSM::EnginePtr create_globalFlagViewer(zald::Object& viewer) {

@@ -106,9 +106,11 @@ class SlimeWithBroom : public Script {
 
     startChild(textAfterAWhile(EndingText::kBatSlime));
     Steps routine = dance(slime);
-    for (float clock = 0, dt = 0; clock <= kSeconds; clock += dt) {
+    routine.advance(0);
+    for (float clock = 0; clock <= kSeconds;) {
+      const float dt = co_await FSM::nextUpdate();
       routine.advance(dt);
-      dt = co_await FSM::nextUpdate();
+      clock += dt;
     }
     co_await closeAndLeave();
   }

@@ -10,10 +10,10 @@ CommandLine CommandLine::parse(std::span<char* const> arguments) {
       line.wantsHelp = true;
     } else if (option != "--assets" && option != "--saves") {
       line.error = "unknown option '" + option + "' (try --help)";
-    } else if (++i == arguments.size() || *arguments[i] == '\0') {
+    } else if (i + 1 == arguments.size() || *arguments[i + 1] == '\0') {
       line.error = option + " needs a folder";
     } else {
-      (option == "--assets" ? line.assetDirectory : line.saveDirectory) = arguments[i];
+      (option == "--assets" ? line.assetDirectory : line.saveDirectory) = arguments[++i];
     }
   }
   return line;

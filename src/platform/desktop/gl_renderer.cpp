@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxQuadsPerCall = 4096;
+constexpr size_t kMaxQuadsPerCall = 4096;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
 
@@ -36,8 +36,9 @@ float snapToPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
 void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, GLsizei stride,
                        size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride,
-                        reinterpret_cast<const void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
+  const auto* start = reinterpret_cast<const void*>(offset);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, start);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
 GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader)
     : plainShader_(std::move(plainShader)), whiteTexture_(1, 1, kWhitePixel.data()) {
   std::vector<GLushort> indices;
-  for (int quad = 0; quad < kMaxQuadsPerCall; ++quad) {
+  for (size_t quad = 0; quad < kMaxQuadsPerCall; ++quad) {
     for (const GLushort corner : kQuadTriangles) indices.push_back(quad * 4 + corner);
   }
   glGenBuffers(1, &indexBuffer_);

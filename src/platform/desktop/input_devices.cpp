@@ -76,6 +76,7 @@ void InputDevices::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) director_.getInput().post(FocusLost{});
       break;
+    default: break;
   }
 }
 

@@ -55,6 +55,7 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED: setInBackground(false); break;
+    default: break;
   }
 }
 

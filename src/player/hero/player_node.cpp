@@ -138,6 +138,7 @@ void playerNode::contactBegin(Node* other) {
   switch (other->getTag()) {
     case gameNodeTag::ITEM: return touchItem(static_cast<zald::Item&>(*other));
     case gameNodeTag::DOOR_KEY: return static_cast<zaldNode&>(*other).send(Message::USE_KEY);
+    default: return;
   }
 }
 

@@ -169,7 +169,8 @@ void uiLayer::pickupWeapon(const std::shared_ptr<zald::Weapon>& weapon) {
 
   if (weaponIcon_) {
     weaponIcon_->change(weapon->getItemInfo());
-  } else if ((weaponIcon_ = weaponIcon::createForWeapon(weapon->getItemInfo(), weaponHome_))) {
+  } else if (auto* icon = weaponIcon::createForWeapon(weapon->getItemInfo(), weaponHome_)) {
+    weaponIcon_ = icon;
     weaponIcon_->setScale(kLarge);
     weaponIcon_->setPosition(weaponHome_);
     playHud_->addChild(weaponIcon_, kIconDepth);
@@ -232,6 +233,7 @@ void uiLayer::addPickupItemEffect(int itemIdx, Vec2 from) {
     case Item::kAttackSpeedGamble: return fly(EffectId::kFlyingHasteDown, attackSpeed_);
     case Item::kMoveSpeedBonus: return fly(EffectId::kFlyingSpeedUp, moveSpeed_);
     case Item::kMoveSpeedGamble: return fly(EffectId::kFlyingSpeedDown, moveSpeed_);
+    default: return;
   }
 }
 
@@ -245,6 +247,7 @@ void uiLayer::uiEffect(int kind) {
     case ScreenEffect::kThunderFlash: return cover(EffectId::kThunderFlash, kThunderDepth);
     case ScreenEffect::kFadeFromBlack: return cover(EffectId::kFadeFromBlack, kVeilDepth);
     case ScreenEffect::kFadeToBlack: return cover(EffectId::kFadeToBlack, kVeilDepth);
+    default: return;
   }
 }
 

@@ -78,6 +78,7 @@ void takeUpgrade(const itemInfo& info) {
       RunDisplay::refreshAtk();
       flyToHud(info.idx);
       break;
+    default: break;
   }
   cheer();
 }
