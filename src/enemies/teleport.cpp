@@ -34,7 +34,8 @@ std::vector<GridCell> freeCellsAround(Vec2 point, int distance, int stride) {
     for (int dy = -distance; dy <= distance; dy += stride) {
       const GridCell cell{center.x + dx, center.y + dy};
       const bool isOnRing = std::max(std::abs(dx), std::abs(dy)) == distance;
-      if (isOnRing && zone->isAvailableTileForGroundObject(cell)) cells.push_back(cell);
+      if (isOnRing && zone->isAvailableTileForGroundObject(cell) && !zone->isInDoorway(cell))
+        cells.push_back(cell);
     }
   }
   return cells;
@@ -45,11 +46,14 @@ std::optional<Vec2> freeSpotNear(Vec2 point, MoveType moveType, std::array<int, 
   if (!zone) return std::nullopt;
 
   const GridCell center = zone->positionToGridIdx(point);
-  if (isFreeFor(moveType, *zone, center)) return point;
+  const auto isFree = [&](GridCell cell) {
+    return isFreeFor(moveType, *zone, cell) && !zone->isInDoorway(cell);
+  };
+  if (isFree(center)) return point;
   for (const int dy : rows) {
     for (const int dx : {-1, 0, 1}) {
       const GridCell cell{center.x + dx, center.y + dy};
-      if (isFreeFor(moveType, *zone, cell)) return zone->gridIdxToPosition(cell);
+      if (isFree(cell)) return zone->gridIdxToPosition(cell);
     }
   }
   return std::nullopt;

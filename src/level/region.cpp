@@ -55,6 +55,7 @@ Region::Region() = default;
 Region::~Region() { endPlay(); }
 
 bool Region::init(const std::string& worldFile) {
+  worldFile_ = worldFile;
   const std::optional<RegionFile> file = RegionFile::read(worldFile);
   if (!file) return false;
 

@@ -30,6 +30,7 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
   void onExit() override;
   void update(float dt) override;
 
+  const std::string& getWorldFile() const { return worldFile_; }
   int getRegionIdx() const { return regionIdx_; }
   const std::map<ZoneCoords, RefPtr<Zone>>& getZones() const { return zones_; }
   // Null, and a log line, when there is no such zone.
@@ -75,6 +76,7 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
   void moveNodesToBodies();
   void endPlay();
 
+  std::string worldFile_;
   std::unique_ptr<zald::PhysicsWorld> physicsWorld_;
   std::map<ZoneCoords, RefPtr<Zone>> zones_;
   Node* backgroundLayer_ = nullptr;

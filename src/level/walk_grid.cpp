@@ -26,6 +26,15 @@ WalkGrid::Terrain WalkGrid::terrainAt(int linearIdx) const {
   return linearIdx < 0 || linearIdx > getMAxLinearIdx(getGridSize()) ? Terrain::kBlocked : cells_[linearIdx];
 }
 
+void WalkGrid::markDoorway(Vec2 gatePosition, Vec2 outwards) {
+  const Vec2 step{outwards.x * cellSize_.width, outwards.y * cellSize_.height};
+  const Rect bounds{origin_, {cellSize_.width * columns_, cellSize_.height * rows_}};
+  for (const float side : {-0.5f, 0.5f}) {
+    for (Vec2 at = gatePosition + Vec2{step.y, step.x} * side; bounds.contains(at); at += step)
+      doorways_.insert(positionToGridIdx(at));
+  }
+}
+
 GridCell WalkGrid::positionToGridIdx(Vec2 position) const {
   const Vec2 local = position - origin_;
   return {static_cast<int>(local.x / cellSize_.width), static_cast<int>(local.y / cellSize_.height)};
@@ -37,11 +46,12 @@ Vec2 WalkGrid::gridIdxToPosition(GridCell cell) const {
 
 std::optional<Vec2> WalkGrid::findSpotForFlyObject(Vec2 position) const {
   const GridCell cell = positionToGridIdx(position);
-  if (isAvailableTileForFlyObject(cell)) return position;
+  if (isAvailableTileForFlyObject(cell) && !isInDoorway(cell)) return position;
   for (const int dy : {0, 1, -1}) {
     for (const int dx : {-1, 0, 1}) {
       const GridCell neighbour{cell.x + dx, cell.y + dy};
-      if (isAvailableTileForFlyObject(neighbour)) return gridIdxToPosition(neighbour);
+      if (isAvailableTileForFlyObject(neighbour) && !isInDoorway(neighbour))
+        return gridIdxToPosition(neighbour);
     }
   }
   return std::nullopt;
@@ -54,7 +64,7 @@ GridCell WalkGrid::getRandomGridIdx(GridCell center, int rangeX, int rangeY) con
     for (int column = 0; column < columns_; ++column) {
       const GridCell cell{(start.x + column) % columns_, (start.y + row) % rows_};
       const bool isAway = std::abs(center.x - cell.x) > rangeX || std::abs(center.y - cell.y) > rangeY;
-      if (isAway && isAvailableTileForGroundObject(cell)) return cell;
+      if (isAway && isAvailableTileForGroundObject(cell) && !isInDoorway(cell)) return cell;
     }
   }
   return kNoCell;

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -41,6 +42,11 @@ class WalkGrid {
   bool isAvailableTileForGroundObject(int linearIdx) const { return terrainAt(linearIdx) == Terrain::kFloor; }
   bool isAvailableTileForFlyObject(int linearIdx) const { return terrainAt(linearIdx) != Terrain::kBlocked; }
 
+  // A door may shut a doorway off from the room, so nothing that has to be fought may turn up in one.
+  // It runs from its gate, which stands between two cells, to the edge of the grid.
+  void markDoorway(Vec2 gatePosition, Vec2 outwards);
+  bool isInDoorway(GridCell cell) const { return doorways_.contains(cell); }
+
   GridCell positionToGridIdx(Vec2 position) const;
   // The cell's centre.
   Vec2 gridIdxToPosition(GridCell cell) const;
@@ -58,4 +64,5 @@ class WalkGrid {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Terrain> cells_;
+  std::set<GridCell> doorways_;
 };

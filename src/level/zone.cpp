@@ -53,6 +53,10 @@ bool Zone::init(const ZoneEntry& entry) {
   bgm = entry.bgm;
 
   if (!initMap(entry.mapPath)) return false;
+  for (const Node* child : getPlayLayer()->getChildren()) {
+    const auto* gate = dynamic_cast<const Gate*>(child);
+    if (gate && gate->isEdge()) markDoorway(gate->getPosition(), -gate->getDir());
+  }
   initAI(entry.script);
   initData(entry.guideChainPath);
   return true;

@@ -7,7 +7,7 @@
 #include "player/items/sub_weapon.h"
 #include "player/items/weapon.h"
 #include "scenes/title_scene.h"
-#include "support/key_player.h"
+#include "support/bot/key_player.h"
 #include "support/played_game.h"
 #include "support/test_input.h"
 #include "tables/region_info.h"

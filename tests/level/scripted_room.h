@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "level/game_camera.h"
-#include "support/key_player.h"
+#include "support/bot/key_player.h"
 #include "support/played_game.h"
 
 // Plays the game's own rooms, and expects that nothing in them is missing.

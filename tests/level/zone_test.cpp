@@ -36,6 +36,16 @@ TEST_F(Zones, ARandomCellIsWalkableAndAwayFromTheCentre) {
   EXPECT_EQ(zone().getRandomGridIdx({2, 1}, 2, 1), kNoCell);
 }
 
+TEST_F(Zones, NothingIsSentIntoADoorway) {
+  constexpr int kNorthGate = 11;
+  enterArena({.picture = {"#..#", "#..#", "#.##", "#..."},
+              .start = {.position = {112, 16}, .name = "start"},
+              .objects = {
+                  test::placed(PlacedType::kGate, 0, {64, 80}, {{"tableidx", std::to_string(kNorthGate)}})}});
+  EXPECT_EQ(zone().getRandomGridIdx({2, 0}, 2, 1), kNoCell);
+  EXPECT_EQ(zone().findSpotForFlyObject(inWorld({48, 80})), inWorld({48, 48}));
+}
+
 TEST_F(Zones, GuidePointsAndChainsAreSafeToAskFor) {
   enterArena({.info = {guidePoint(1, {10, 20}), guidePoint(1, {30, 40})}, .guideChains = R"([[2, 1], "x"])"});
   EXPECT_EQ(zone().getGuideInfo(1), inWorld({10, 20}));

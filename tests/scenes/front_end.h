@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/label.h"
-#include "platform/sprite.h"
 #include "support/headless_game.h"
+#include "support/screen.h"
 #include "support/test_input.h"
+
+using test::isIn;
+using test::pictures;
+using test::shown;
 
 // The game, seen and handled as a player does: by its pictures and its texts.
 class FrontEnd : public testing::Test, public test::HeadlessGame {
@@ -14,26 +18,8 @@ class FrontEnd : public testing::Test, public test::HeadlessGame {
   FrontEnd() { load(); }
 
   template <class SceneType>
-  bool isIn() const {
-    return dynamic_cast<SceneType*>(director.getRunningScene());
-  }
-  template <class SceneType>
   bool reaches(float withinSeconds = 1.2f) {
-    return runUntil([this] { return isIn<SceneType>(); }, withinSeconds);
-  }
-
-  // The nodes of that type that are not hidden, in the order added.
-  template <class NodeType>
-  std::vector<NodeType*> shown() const {
-    std::vector<NodeType*> found;
-    collect(director.getRunningScene(), found);
-    return found;
-  }
-
-  std::vector<Sprite*> pictures(std::string_view frame) const {
-    std::vector<Sprite*> found = shown<Sprite>();
-    std::erase_if(found, [&](const Sprite* sprite) { return !sprite->showsFrame(frame); });
-    return found;
+    return runUntil(isIn<SceneType>, withinSeconds);
   }
 
   std::vector<std::string> texts() const {
@@ -61,13 +47,5 @@ class FrontEnd : public testing::Test, public test::HeadlessGame {
   void pressSpace() {
     test::tap(KeyCode::kSpace);
     tick(2);
-  }
-
- private:
-  template <class NodeType>
-  static void collect(Node* node, std::vector<NodeType*>& found) {
-    if (!node->isVisible()) return;
-    if (auto* match = dynamic_cast<NodeType*>(node)) found.push_back(match);
-    for (Node* child : node->getChildren()) collect(child, found);
   }
 };

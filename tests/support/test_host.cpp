@@ -10,6 +10,8 @@ namespace test {
 
 std::string assetDirectory() { return ZALD_ASSETS; }
 
+std::string sourceDirectory() { return ZALD_SOURCES; }
+
 TempDirectory::TempDirectory() : path_(std::filesystem::temp_directory_path() / "zald-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
 }

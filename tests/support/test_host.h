@@ -15,6 +15,7 @@ inline constexpr float kTick = 1.f / 60;
 
 // Where the build put the game's assets.
 std::string assetDirectory();
+std::string sourceDirectory();
 
 class TempDirectory {
  public:

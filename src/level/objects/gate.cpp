@@ -53,6 +53,11 @@ void Gate::initData(const MapObject& placed) {
 
 bool Gate::isEdge() const { return info_->type >= kEdgeUp && info_->type <= kEdgeRight; }
 
+ZoneCoords Gate::getTargetZone(ZoneCoords own) const {
+  const ZoneCoords base = isEdge() ? own : ZoneCoords{};
+  return {base.x + route_.targetmapIdxX, base.y + route_.targetmapIdxY};
+}
+
 float Gate::getOffsetZ() const { return isEdge() ? kEdgeOffsetZ : 0; }
 
 Gate::Route Gate::readRoute(const MapObject& placed) const {
@@ -117,9 +122,7 @@ void Gate::requestMoveZone() {
   if (!region) return;
   raiseFlag(FlagScope::kRegion, alias_);
 
-  auto [x, y] = isEdge() ? Play::getPlayZone()->getCoords() : ZoneCoords{};
-  x += route_.targetmapIdxX;
-  y += route_.targetmapIdxY;
+  const auto [x, y] = getTargetZone(Play::getPlayZone()->getCoords());
   if (info_->type == kTeleport) {
     region->send(Message::MOVE_ZONE, zald::makeValueVector(x, y, route_.targetgate));
   } else {

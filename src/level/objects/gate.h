@@ -4,6 +4,8 @@
 #include "platform/tmx.h"
 #include "tables/passage_info.h"
 
+struct ZoneCoords;
+
 // The way from one zone to another, and the spot at which the hero arrives from there.
 class Gate : public zaldB2Node {
  public:
@@ -17,6 +19,12 @@ class Gate : public zaldB2Node {
   int getIdx() const { return route_.idx; }
   // The side on which an arriving hero is set down.
   Vec2 getDir() const { return route_.dir; }
+
+  // Whether it is a doorway to the neighbouring zone.
+  bool isEdge() const;
+  // Where it leads from the zone that it stands in.
+  ZoneCoords getTargetZone(ZoneCoords own) const;
+  int getTargetGate() const { return route_.targetgate; }
 
   float getOffsetZ() const override;
   void contactBegin(Node* other) override;
@@ -33,7 +41,6 @@ class Gate : public zaldB2Node {
 
   void init(Vec2 mapPosition, const MapObject& placed);
   void initData(const MapObject& placed);
-  bool isEdge() const;
   Route readRoute(const MapObject& placed) const;
   Node* createDecoration(const MapObject& placed) const;
   void initPhysics();
