@@ -1,7 +1,9 @@
 #include "app/company_scene.h"
 
 #include <algorithm>
+#include <array>
 
+#include "framework/fonts.h"
 #include "framework/sound.h"
 #include "platform/color_layer.h"
 #include "platform/director.h"
@@ -39,6 +41,10 @@ void addPixelArtSheet(const std::string& name) {
 
 bool loadGameData() {
   for (const char* sheet : kSheets) addPixelArtSheet(sheet);
+  // Or the first price or speech would decode its font in the middle of play.
+  for (const std::string& font :
+       std::array<std::string, 3>{Fonts::kCounter, Fonts::kPrice, common::Setting::getFontPath_forScript()})
+    spriteCache().getFont(font);
   if (!common::loadTables()) return false;
 
   zald::GameFlags::load();
@@ -57,7 +63,7 @@ companyScene::companyScene() : background_(makeNode<ColorLayer>(kWhite)) {
 }
 
 void companyScene::addLogo(const std::string& path, float shareOfWidth) {
-  Sprite* logo = Sprite::createUncached(path);
+  Sprite* logo = Sprite::createFromFile(path);
   if (!logo) return;
   const Size window = director().getWinSize();
   logo->setPosition({shareOfWidth * window.width, window.height / 2});

@@ -22,5 +22,5 @@ class companyScene : public Scene {
   Node* background_;
 };
 
-// The sprite sheets, the tables and the saves. False when a table fails; it is safe to try again.
+// The sprite sheets, the fonts, the tables and the saves. False when a table fails; it is safe to try again.
 bool loadGameData();

@@ -8,12 +8,6 @@ Sprite* Sprite::createFromFile(const std::string& path) {
   return texture ? makeNode<Sprite>(SpriteFrame{texture, {{}, texture->getSize()}}) : nullptr;
 }
 
-Sprite* Sprite::createUncached(const std::string& path) {
-  Sprite* sprite = createFromFile(path);
-  spriteCache().removeTexture(path);
-  return sprite;
-}
-
 Sprite* Sprite::createFromFrame(std::string_view frameName) {
   if (const SpriteFrame* frame = spriteCache().getFrame(frameName)) return makeNode<Sprite>(*frame);
   platform::logBadFile(std::string(frameName), "no such sprite frame");

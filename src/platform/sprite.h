@@ -11,8 +11,6 @@ class Sprite : public Node {
   // Both give null when there is no such picture.
   static Sprite* createFromFile(const std::string& path);
   static Sprite* createFromFrame(std::string_view frameName);
-  // For a large picture that one scene shows: the cache does not keep it, so it goes with the sprite.
-  static Sprite* createUncached(const std::string& path);
 
   explicit Sprite(const SpriteFrame& frame);
 

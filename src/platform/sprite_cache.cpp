@@ -4,12 +4,10 @@
 #include "platform/host.h"
 
 std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& path) {
-  auto& texture = textures_[path];
-  if (!texture) texture = platform::display().loadTexture(path);
+  auto texture = textures_[path].lock();
+  if (!texture) textures_[path] = texture = platform::display().loadTexture(path);
   return texture;
 }
-
-void SpriteCache::removeTexture(const std::string& path) { textures_.erase(path); }
 
 void SpriteCache::addFrame(const std::string& name, const SpriteFrame& frame) {
   frames_.try_emplace(name, frame);

@@ -18,9 +18,8 @@ struct SpriteFrame {
 // Textures, sprite frames, fonts and shaders, each loaded once. Frames stay where they are for good.
 class SpriteCache {
  public:
+  // A texture lasts only while somebody holds it, so the pictures of a scene or a room go with it.
   std::shared_ptr<platform::Texture> getTexture(const std::string& path);
-  // The texture lives on for whoever holds it.
-  void removeTexture(const std::string& path);
 
   // Adds the frames of a ".plist" sheet; adding one again is harmless.
   bool addSheet(const std::string& path);
@@ -33,7 +32,7 @@ class SpriteCache {
   std::shared_ptr<platform::Shader> rebuildShader(const std::string& path);
 
  private:
-  std::map<std::string, std::shared_ptr<platform::Texture>> textures_;
+  std::map<std::string, std::weak_ptr<platform::Texture>> textures_;
   std::set<std::string> sheets_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
   std::map<std::string, std::shared_ptr<const BitmapFont>> fonts_;

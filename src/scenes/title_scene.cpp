@@ -40,7 +40,7 @@ constexpr float kDimRate = kOpaque * 0.85f;
 constexpr float kBrightenRate = kOpaque * 0.65f;
 
 Sprite* loadPicture(const std::string& path) {
-  Sprite* picture = Sprite::createUncached(path);
+  Sprite* picture = Sprite::createFromFile(path);
   if (picture) picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
   return picture;
 }

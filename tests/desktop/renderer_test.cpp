@@ -43,7 +43,8 @@ struct Renderer : testing::Test, test::OffscreenHost {
     std::string png(4096, '\0');
     IMG_SavePNG_RW(picture.get(), SDL_RWFromMem(png.data(), png.size()), SDL_TRUE);
     files.assets["squares.png"] = png;
-    spriteCache().getTexture("squares.png")->setFilter(platform::Texture::Filter::kNearest);
+    squares = spriteCache().getTexture("squares.png");
+    squares->setFilter(platform::Texture::Filter::kNearest);
   }
 
   Sprite* addSquares(Vec2 position) {
@@ -65,6 +66,8 @@ struct Renderer : testing::Test, test::OffscreenHost {
     return {colorAt(center + Vec2{-4, 4}), colorAt(center + Vec2{4, 4}), colorAt(center + Vec2{-4, -4}),
             colorAt(center + Vec2{4, -4})};
   }
+
+  std::shared_ptr<platform::Texture> squares;
 };
 
 TEST_F(Renderer, DrawsAMapATintedSpriteAndALabel) {
@@ -103,6 +106,16 @@ TEST_F(Renderer, OnlyASpriteThatFlashesEndsABatch) {
   EXPECT_EQ(window.draw(director).drawCalls, 1);
   middle->setAdditiveColor({1, 1, 1, 0});
   EXPECT_EQ(window.draw(director).drawCalls, 3);
+}
+
+TEST_F(Renderer, AQuadJoinsAnEarlierBatchOnlyWhereThatCannotShow) {
+  addSquares({8, 8});
+  addSquares({48, 8})->setAdditiveColor({1, 1, 1, 0});
+  Sprite* last = addSquares({8, 36});
+  EXPECT_EQ(window.draw(director).drawCalls, 2);
+  last->setPosition({56, 8});
+  EXPECT_EQ(window.draw(director).drawCalls, 3);
+  EXPECT_THAT(colorsAround({48, 8}), ElementsAre(kWhiteRgb, kRed, kWhiteRgb, kBlue));
 }
 
 TEST_F(Renderer, DrawsMoreQuadsThanOneCallHolds) {

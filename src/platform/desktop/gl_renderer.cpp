@@ -79,11 +79,12 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
   pixels_ = pixels;
   visible_ = visible;
   counts_ = {};
+  covered_.reset(pixels);
   glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// A shader that adds nothing draws what the plain one does, so only a flashing sprite ends a batch.
+// A shader that adds nothing draws what the plain one does, so only a flashing sprite needs its own batch.
 GlRenderer::Material GlRenderer::materialOf(const Quad& quad) const {
   const auto* texture = quad.texture ? static_cast<const GlTexture*>(quad.texture) : &whiteTexture_;
   const auto [red, green, blue, alpha] = quad.additiveColor;
@@ -104,6 +105,19 @@ std::array<Vec2, 4> GlRenderer::pixelCornersOf(const Quad& quad) const {
   return corners;
 }
 
+// Actors and shots come sorted by depth, and so with their sheets all mixed up. But the order only shows
+// where quads overlap: a quad may join any batch that is not drawn before something that it covers.
+GlRenderer::Batch& GlRenderer::batchFor(const Material& material, const Rect& area) {
+  const auto takesIt = [&](const Batch& batch) {
+    return batch.material == material && batch.vertices.size() < kMaxQuadsPerCall * 4;
+  };
+  size_t index = covered_.lastBatchIn(area);
+  while (index < batches_.size() && !takesIt(batches_[index])) ++index;
+  if (index == batches_.size()) batches_.push_back({material});
+  covered_.cover(area, index);
+  return batches_[index];
+}
+
 void GlRenderer::draw(const Quad& quad) {
   const auto corners = pixelCornersOf(quad);
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -111,8 +125,7 @@ void GlRenderer::draw(const Quad& quad) {
   if (right <= 0 || left >= pixels_.width || top <= 0 || bottom >= pixels_.height) return;
 
   const Material material = materialOf(quad);
-  if (material != material_ || vertices_.size() == kMaxQuadsPerCall * 4) flush();
-  material_ = material;
+  auto& vertices = batchFor(material, {{left, bottom}, {right - left, top - bottom}}).vertices;
 
   const Rect& source = quad.source;
   const Size texels = material.texture->getSize();
@@ -121,22 +134,24 @@ void GlRenderer::draw(const Quad& quad) {
                                            {source.maxX(), source.origin.y},
                                            source.origin}};
   for (size_t i = 0; i < corners.size(); ++i) {
-    vertices_.push_back({{corners[i].x * 2 / pixels_.width - 1, corners[i].y * 2 / pixels_.height - 1},
-                         {sourceCorners[i].x / texels.width, sourceCorners[i].y / texels.height},
-                         {quad.color.r, quad.color.g, quad.color.b, quad.opacity}});
+    vertices.push_back({{corners[i].x * 2 / pixels_.width - 1, corners[i].y * 2 / pixels_.height - 1},
+                        {sourceCorners[i].x / texels.width, sourceCorners[i].y / texels.height},
+                        {quad.color.r, quad.color.g, quad.color.b, quad.opacity}});
   }
 }
 
 void GlRenderer::flush() {
-  if (vertices_.empty()) return;
-  const int quads = static_cast<int>(vertices_.size() / 4);
-  material_.texture->bind();
-  material_.shader->use(material_.additiveColor);
-  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, quads * kQuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
-  vertices_.clear();
-  ++counts_.drawCalls;
-  counts_.quads += quads;
+  for (const auto& [material, vertices] : batches_) {
+    const int quads = static_cast<int>(vertices.size() / 4);
+    material.texture->bind();
+    material.shader->use(material.additiveColor);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, quads * kQuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+    ++counts_.drawCalls;
+    counts_.quads += quads;
+  }
+  batches_.clear();
+  covered_.reset(pixels_);
 }
 
 }  // namespace platform

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "platform/desktop/cover_grid.h"
 #include "platform/desktop/gl_resources.h"
 
 namespace platform {
 
-// Draws quads with OpenGL ES 2. A run of quads with the same texture and tint takes one draw call.
+// Draws quads with OpenGL ES 2. Quads with the same texture and tint share one draw call, unless
+// another has to come between them where they lie.
 class GlRenderer : public Renderer {
  public:
   struct Counts {
@@ -43,6 +45,12 @@ class GlRenderer : public Renderer {
     bool operator==(const Material&) const = default;
   };
 
+  struct Batch {
+    Material material;
+    std::vector<Vertex> vertices;
+  };
+
+  Batch& batchFor(const Material& material, const Rect& area);
   Material materialOf(const Quad& quad) const;
   std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
 
@@ -53,8 +61,8 @@ class GlRenderer : public Renderer {
 
   Size pixels_;
   Rect visible_;
-  Material material_;
-  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  CoverGrid covered_;
   Counts counts_;
 };
 

@@ -58,8 +58,9 @@ std::string attachShader(GLuint program, GLenum stage, const char* source) {
 std::shared_ptr<GlTexture> GlTexture::load(const std::string& path) {
   const auto bytes = files().readAsset(path);
   if (!bytes) return nullptr;
-  const Surface picture(IMG_Load_RW(streamOver(*bytes), SDL_TRUE));
-  const Surface rgba(picture ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  Surface rgba(IMG_Load_RW(streamOver(*bytes), SDL_TRUE));
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
     logBadFile(path, SDL_GetError());
     return nullptr;

@@ -13,7 +13,7 @@ namespace {
 constexpr float kDriftSpeed = 5;
 
 Sprite* addCentered(Node& parent, const std::string& path, int z) {
-  Sprite* sprite = Sprite::createUncached(path);
+  Sprite* sprite = Sprite::createFromFile(path);
   if (!sprite) return nullptr;
   sprite->getTexture().setFilter(platform::Texture::Filter::kNearest);
   sprite->setPosition(director().getWinSize().center());

@@ -1,19 +1,31 @@
 """Packs frames into sprite sheets."""
 
 import plistlib
+import struct
+import zlib
 
 import numpy as np
-from PIL import Image
 
 from .canvas import blank
 
 MAX_SIZE = 4096
 _BORDER = 1  # Edge pixels are repeated this far, so that a scaled sprite never shows its neighbour.
+_PNG_RGBA = 6
+_PNG_NO_FILTER = b"\0"
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
 def save_png(pixels, path):
+    """Without the row filters that Pillow insists on: they make pixel art larger, and slower to load."""
+    height, width, _ = pixels.shape
+    header = struct.pack(">IIBBBBB", width, height, 8, _PNG_RGBA, 0, 0, 0)
+    rows = b"".join(_PNG_NO_FILTER + row.tobytes() for row in pixels)
+    chunks = (b"IHDR", header), (b"IDAT", zlib.compress(rows)), (b"IEND", b"")
     path.parent.mkdir(parents=True, exist_ok=True)
-    Image.fromarray(pixels, "RGBA").save(path, compress_level=3)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + b"".join(_png_chunk(*chunk) for chunk in chunks))
 
 
 def _shelve(sizes, width):
@@ -41,7 +53,7 @@ def pack(frames):
         width *= 2
         if width > MAX_SIZE:
             raise ValueError(f"the sheet outgrows {MAX_SIZE} pixels; move some sprites to another")
-    sheet = blank(width, 1 << (height - 1).bit_length())
+    sheet = blank(width, height)
     for key, (x, y) in corners.items():
         sheet[y:y + sizes[key][0], x:x + sizes[key][1]] = boxes[key]
     return sheet, {name: (corners[key][0] + _BORDER, corners[key][1] + _BORDER, key[0][1], key[0][0])
