@@ -19,9 +19,9 @@ struct OffscreenDrivers {
 struct OffscreenHost : OffscreenDrivers {
   static constexpr Size kPoints{64, 48};
 
-  OffscreenHost() {
-    if (!window.openWindow("test", kPoints * 2)) throw std::runtime_error(log.lines.back());
-    director.setDesignResolution(kPoints);
+  explicit OffscreenHost(Size points = kPoints) {
+    if (!window.openWindow("test", points * 2)) throw std::runtime_error(log.lines.back());
+    director.setDesignResolution(points);
     director.replaceScene(scene);
     director.tick(kTick);
   }
