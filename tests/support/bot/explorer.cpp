@@ -46,6 +46,13 @@ int sealsBroken() {
   });
 }
 
+float patienceFor(const Node& thing) {
+  constexpr float kSecondsForACoin = 8;
+  const auto* item = dynamic_cast<const zald::Item*>(&thing);
+  return item && item->getItemInfo()->type == common::itemInfo::TYPE::CURRENCY ? kSecondsForACoin
+                                                                               : kGiveUpSeconds;
+}
+
 float damagePerSecond(const zald::Weapon& weapon) {
   return static_cast<float>(weapon.getStat().atk + PlayedGame::hero().atk) / weapon.getStat().spd;
 }
@@ -193,7 +200,7 @@ Explorer::Errand Explorer::nearestChore(const Lookout& lookout) {
   float least = kUnreachable;
   for (zaldB2Node* thing : lookout.things()) {
     const Deed deed = choreFor(*thing);
-    if (deed == Deed::kNothing || secondsSpentOn_[thing] > kGiveUpSeconds) continue;
+    if (deed == Deed::kNothing || secondsSpentOn_[thing] > patienceFor(*thing)) continue;
     float distance = deed == Deed::kStrike ? player_.distanceToStrike(*thing)
                                            : player_.distanceToTouch(touchAreaOf(*thing));
     if (thing == errand_.target) distance -= kLoyalty;

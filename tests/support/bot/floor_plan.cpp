@@ -47,6 +47,12 @@ bool FloorPlan::fits(Vec2 position, const zaldB2Node* ignored) const {
   return true;
 }
 
+bool FloorPlan::canTouchFrom(Vec2 position, const Area& area) const {
+  const float gap = area.gapTo(position);
+  if (gap <= kHeroRadius || gap >= kLastStep) return gap < kLastStep;
+  return fits(position + (area.nearestTo(position) - position).normalized() * (gap - kHeroRadius));
+}
+
 void FloorPlan::forSpotsAround(const Area& area, float margin,
                                const std::function<void(int, Vec2)>& visit) const {
   const Vec2 reach = area.extent() + Vec2{margin, margin};
@@ -118,7 +124,7 @@ float FloorPlan::costAt(const Field& field, Vec2 position) const {
 float FloorPlan::costToTouch(const Field& field, const Area& area) const {
   float least = kUnreachable;
   forSpotsAround(area, kLastStep, [&](int spot, Vec2 at) {
-    if (area.gapTo(at) < kLastStep) least = std::min(least, field[spot] + std::max(area.gapTo(at), 0.f));
+    if (canTouchFrom(at, area)) least = std::min(least, field[spot] + std::max(area.gapTo(at), 0.f));
   });
   return least;
 }

@@ -38,6 +38,9 @@ class FloorPlan {
   const std::vector<Solid>& solids() const { return solids_; }
   bool fits(Vec2 position, const zaldB2Node* ignored = nullptr) const;
 
+  // Whether a few steps straight at the area would touch it.
+  bool canTouchFrom(Vec2 position, const Area& area) const;
+
   // Calls back for each free spot within `margin` of the area's bounds.
   void forSpotsAround(const Area& area, float margin, const std::function<void(int, Vec2)>& visit) const;
 

@@ -39,7 +39,9 @@ Vec2 Footwork::slide(Vec2 from, int move, float distance) const {
   for (const Vec2 part : {step, Vec2{step.x, 0}, Vec2{0, step.y}, step / 2}) {
     if (part != Vec2{} && floor_.fits(from + part, goal_)) return from + part;
   }
-  return floor_.fits(from, goal_) ? from : from + step;
+  // Only what has come down on top of him lets him walk out in any direction.
+  const auto fitsBeside = [&](Vec2 side) { return floor_.fits(from + side * 2, goal_); };
+  return std::ranges::any_of(kMoves, fitsBeside) ? from : from + step;
 }
 
 float Footwork::risk(int move, int waitSteps, int walkSteps, const zaldB2Node* ignored) {

@@ -172,11 +172,11 @@ void KeyPlayer::stepToTouch(const Area& area, const zaldB2Node* node) {
   const FloorPlan& floor = lookout_.floor();
   planRoute(node, 0.5f, [&](FloorPlan::Field& field) {
     floor.forSpotsAround(area, FloorPlan::kLastStep, [&](int spot, Vec2 at) {
-      if (area.gapTo(at) < FloorPlan::kLastStep) field[spot] = area.gapTo(at);
+      if (floor.canTouchFrom(at, area)) field[spot] = area.gapTo(at);
     });
   });
   const auto costAt = [&](Vec2 at) {
-    return area.gapTo(at) < FloorPlan::kLastStep ? area.gapTo(at) : floor.costAt(route_, at);
+    return floor.canTouchFrom(at, area) ? area.gapTo(at) : floor.costAt(route_, at);
   };
   step(costAt, std::clamp(area.gapTo(heroPosition()), kCloseEnough, kStride), {}, node);
 }
