@@ -1,7 +1,5 @@
 // What loading costs in time and in memory.
 
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,18 +9,11 @@
 #include "level/transition_scenes.h"
 #include "measure.h"
 #include "support/played_game.h"
+#include "support/shipped_assets.h"
 
 namespace {
 
-// Those of the campaign on normal.
-std::vector<std::string> regionFiles() {
-  const std::string folder = "world/normal/";
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(test::assetDirectory() + "/" + folder))
-    paths.push_back(folder + entry.path().filename().string());
-  std::ranges::sort(paths);
-  return paths;
-}
+constexpr char kCampaign[] = "world/normal";
 
 // The transition scene enters in one tick, and in the next it builds the region and enters that.
 double timeRegionChange(const std::string& path) {
@@ -47,7 +38,7 @@ void SlowestRegionBuild(benchmark::State& state) {
   constexpr int kBuilds = 3;
   for (auto _ : state) {
     double slowest = 0;
-    for (const std::string& path : regionFiles()) {
+    for (const std::string& path : test::assetsIn(kCampaign)) {
       bench::Samples builds;
       size_t rooms = 0;
       for (int i = 0; i < kBuilds; ++i) {
@@ -85,7 +76,7 @@ double tourRegions(test::PlayedGame& game, const std::vector<std::string>& paths
   // The test host's records are not the game's.
   game.show();
   common::zaldSound::end();
-  game.audio = {};
+  game.audio.sounds.clear();
   game.log.lines.clear();
   return most;
 }
@@ -93,7 +84,7 @@ double tourRegions(test::PlayedGame& game, const std::vector<std::string>& paths
 // Headless, and so without the pixels and samples that the drivers hold.
 void HeapOverRegionChanges(benchmark::State& state) {
   constexpr size_t kChanges = 100;
-  const std::vector<std::string> paths = regionFiles();
+  const std::vector<std::string> paths = test::assetsIn(kCampaign);
   for (auto _ : state) {
     const double empty = heapBytes();
     test::PlayedGame game;

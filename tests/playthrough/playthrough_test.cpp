@@ -49,6 +49,7 @@ struct Sitting {
     std::erase_if(game.log.lines,
                   [](const auto& line) { return line == "trace pc" || line.starts_with("fire - case"); });
     EXPECT_THAT(game.log.lines, testing::IsEmpty());
+    EXPECT_THAT(game.decodedInPlay(), testing::IsEmpty());
   }
 
   template <class SceneType>

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/company_scene.h"
+#include "level/region.h"
 
 namespace test {
 
 void HeadlessGame::launch() {
+  display.onLoadTexture = [this](const std::string& path) {
+    if (Region::running()) picturesOfPlay_.insert(path);
+  };
   ASSERT_TRUE(application.onLaunch());
   tick();
 }
@@ -16,6 +20,14 @@ void HeadlessGame::load() {
   ASSERT_TRUE(loadGameData()) << testing::PrintToString(log.lines);
   show();
   log.lines.clear();
+}
+
+std::set<std::string> HeadlessGame::decodedInPlay() const {
+  std::set<std::string> paths = picturesOfPlay_;
+  for (const RecordedAudio::Sound& sound : audio.sounds) {
+    if (sound.path.ends_with(".ogg") && !audio.preloaded.contains(sound.path)) paths.insert(sound.path);
+  }
+  return paths;
 }
 
 }  // namespace test

@@ -15,7 +15,13 @@ class HeadlessGame : public TestHost {
   // Loads what the splash would load and shows an empty scene.
   void load();
 
+  // The pictures and effects that had to be decoded while a region ran, and so held up a tick of play.
+  std::set<std::string> decodedInPlay() const;
+
   zald::Application application;
+
+ private:
+  std::set<std::string> picturesOfPlay_;
 };
 
 }  // namespace test

@@ -58,6 +58,7 @@ bool HeadlessDisplay::openWindow(const std::string&, Size pixels) {
 std::shared_ptr<platform::Texture> HeadlessDisplay::loadTexture(const std::string& path) {
   constexpr size_t kWidthAt = 16;
   constexpr size_t kHeightAt = 20;
+  if (onLoadTexture) onLoadTexture(path);
   const auto png = platform::files().readAsset(path);
   if (!png) return nullptr;
   if (png->size() < kHeightAt + 4 || !png->starts_with("\x89PNG")) {
@@ -84,6 +85,7 @@ TestHost::TestHost(const HostOptions& options)
 
 void TestHost::tick(int count, float dt) {
   for (int i = 0; i < count; ++i) director.tick(dt);
+  ticksSoFar += count;
 }
 
 void TestHost::run(float seconds) { tick(static_cast<int>(std::lround(seconds / kTick))); }

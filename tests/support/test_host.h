@@ -54,7 +54,7 @@ struct RecordedAudio : platform::Audio {
     bool paused = false;
   };
 
-  void preload(const std::string&) override {}
+  void preload(const std::string& path) override { preloaded.insert(path); }
   Id play(const std::string& path, bool loop, float volume) override;
   void stop(Id id) override { sounds.at(id).alive = false; }
   void pause(Id id) override { sounds.at(id).paused = true; }
@@ -68,6 +68,7 @@ struct RecordedAudio : platform::Audio {
   int count(std::string_view pathPart) const;
 
   std::vector<Sound> sounds;
+  std::set<std::string> preloaded;
 };
 
 // Its textures have their picture's size and no pixels.
@@ -79,6 +80,7 @@ struct HeadlessDisplay : platform::Display {
   std::shared_ptr<platform::Shader> loadShader(const std::string& fragmentPath) override;
 
   Size frameSize{1024, 768};
+  std::function<void(const std::string& path)> onLoadTexture;
 };
 
 struct SeededEntropy : platform::Entropy {
@@ -113,6 +115,7 @@ class TestHost {
   // Makes the scene, or an empty one, the running scene.
   Scene* show(Scene* scene = nullptr);
 
+  int ticksSoFar = 0;
   TempDirectory tempDirectory;
   RecordedLog log;
   TestFiles files;
