@@ -35,7 +35,6 @@ class Bot {
   // Throws, naming region, room and seed, when it gets nowhere or dies where it did not mean to.
   void playUntil(const std::function<bool()>& done);
 
-  const std::map<int, Tally>& tallies() const { return tallies_; }
   std::string tallyTable() const;
   std::string whereabouts() const;
   // The files of the regions that it has been in, in order.
