@@ -58,7 +58,7 @@ std::string attachShader(GLuint program, GLenum stage, const char* source) {
 std::shared_ptr<GlTexture> GlTexture::load(const std::string& path) {
   const auto bytes = files().readAsset(path);
   if (!bytes) return nullptr;
-  Surface rgba(IMG_Load_RW(streamOver(*bytes), SDL_TRUE));
+  Surface rgba(IMG_Load_RW(streamOver(*bytes).get(), SDL_FALSE));
   if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
     rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {

@@ -47,7 +47,7 @@ void Mixer::preload(const std::string& path) {
 Mix_Chunk* Mixer::getEffect(const std::string& path) {
   const auto [entry, isNew] = effects_.try_emplace(path);
   if (const auto bytes = isNew ? files().readAsset(path) : std::nullopt) {
-    entry->second.reset(Mix_LoadWAV_RW(streamOver(*bytes), SDL_TRUE));
+    entry->second.reset(Mix_LoadWAV_RW(streamOver(*bytes).get(), SDL_FALSE));
     if (!entry->second) logBadFile(path, SDL_GetError());
   }
   return entry->second.get();
@@ -65,7 +65,8 @@ Mixer::Id Mixer::playMusic(const std::string& path, int loops, int volume) {
   if (!bytes) return kNoSound;
   stopMusic();
   musicFile_ = std::move(*bytes);
-  music_.reset(Mix_LoadMUS_RW(streamOver(musicFile_), SDL_TRUE));
+  musicStream_ = streamOver(musicFile_);
+  music_.reset(Mix_LoadMUS_RW(musicStream_.get(), SDL_FALSE));
   Mix_VolumeMusic(volume);
   if (!music_ || Mix_PlayMusic(music_.get(), loops) != 0) {
     logBadFile(path, SDL_GetError());

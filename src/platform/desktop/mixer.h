@@ -44,6 +44,7 @@ class Mixer : public Audio {
   std::array<Id, kChannels> channelIds_;                             // What each channel played last.
 
   std::string musicFile_;  // Still compressed; it is decoded as it plays.
+  Stream musicStream_;
   SdlPtr<Mix_Music, Mix_FreeMusic> music_;
   Id musicId_ = kNoSound;
 };

@@ -16,6 +16,9 @@ struct SdlDeleter {
 template <class T, auto destroy>
 using SdlPtr = std::unique_ptr<T, SdlDeleter<destroy>>;
 
+// SDL's loaders offer to close a stream themselves, but the mixer's forget to when a file is bad.
+using Stream = SdlPtr<SDL_RWops, SDL_RWclose>;
+
 // Keeps a part of SDL started for as long as it lives.
 class SdlSubsystem {
  public:
@@ -43,8 +46,8 @@ class QuietProbe {
 };
 
 // A stream for SDL's loaders. The bytes must outlive it.
-inline SDL_RWops* streamOver(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+inline Stream streamOver(const std::string& bytes) {
+  return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 }  // namespace platform
