@@ -45,9 +45,9 @@ unsigned seedOfThisTest() {
 }
 
 bool isRoutine(const std::string& logLine) {
-  return std::ranges::any_of(
-      std::array{"frame size", "scale rate", "Design Resolution", "resetForBluetooth", "application will"},
-      [&](const char* start) { return logLine.starts_with(start); });
+  return std::ranges::any_of(std::array{"frame size", "scale rate", "Design Resolution", "resetForBluetooth",
+                                        "application will", "trace pc", "fire - case"},
+                             [&](const char* start) { return logLine.starts_with(start); });
 }
 
 struct Soak : testing::Test, test::PlayedGame {
@@ -84,14 +84,9 @@ struct RegionSoak : Soak, testing::WithParamInterface<std::string> {
   void visit(ZoneCoords room) {
     // It may have paused the game, died or left.
     director.resume();
-    if (!Region::running() || Region::running() != entered || Inventory::getHp() <= 0) enter();
+    const bool isStillThere = Region::running() && Region::running()->getWorldFile() == GetParam();
+    if (!isStillThere || Inventory::getHp() <= 0) enterRegion(GetParam());
     region().requestMoveNextZone(room, anyGateOf(*region().getZones().at(room)));
-  }
-
-  void enter() {
-    entered = nullptr;
-    enterRegion(GetParam());
-    entered = Region::running();
   }
 
   int anyGateOf(const Zone& room) {
@@ -119,19 +114,14 @@ struct RegionSoak : Soak, testing::WithParamInterface<std::string> {
     if (zone().isAvailableTileForGroundObject(zone().positionToGridIdx(spot)))
       moveHeroTo(spot - zone().getOrigin());
   }
-
-  const Region* entered = nullptr;
 };
 
 TEST_P(RegionSoak, SurvivesTheMonkey) {
   const bool easy = GetParam().find("easy") != std::string::npos;
   zald::RegionClearResults::setDifficulty(easy ? zald::DIFFICULTY_EASY : zald::DIFFICULTY_NORMAL);
-  enter();
+  enterRegion(GetParam());
   const std::optional<RegionFile> file = RegionFile::read(GetParam());
-  const auto help = [this] {
-    if (Region::running() != entered) entered = nullptr;
-    helpAlong();
-  };
+  const auto help = [this] { helpAlong(); };
 
   play(kSecondsInEachRegion, help);
   for (const ZoneEntry& room : file->zones) {
