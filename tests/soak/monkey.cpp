@@ -4,6 +4,7 @@
 #include "player/input/menus.h"
 #include "support/headless_game.h"
 #include "support/recorded_renderer.h"
+#include "support/screen.h"
 #include "support/test_input.h"
 
 namespace test {
@@ -83,6 +84,7 @@ void Monkey::resumePlay() {
   for (const Widget* widget : shownWidgets()) {
     if (widget->getTag() == zald::Input_Touch_PauseMenu::kPlayButtonTag) tap(widget);
   }
+  for (const Sprite* staffRollButton : pictures("pauseAndResumeButton_02.png")) tap(staffRollButton);
 }
 
 // A mouse with its button down goes on reporting from outside the window.

@@ -85,8 +85,16 @@ struct RegionSoak : Soak, testing::WithParamInterface<std::string> {
     // It may have paused the game, died or left.
     director.resume();
     const bool isStillThere = Region::running() && Region::running()->getWorldFile() == GetParam();
-    if (!isStillThere || Inventory::getHp() <= 0) enterRegion(GetParam());
+    if (!isStillThere || Inventory::getHp() <= 0) comeBack();
     region().requestMoveNextZone(room, anyGateOf(*region().getZones().at(room)));
+  }
+
+  // An empty scene takes the last touches, and the scene that was left cannot ask for another.
+  void comeBack() {
+    director.end();
+    show();
+    tick();
+    enterRegion(GetParam());
   }
 
   int anyGateOf(const Zone& room) {
