@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <random>
 
 #include "support/played_game.h"
 #include "targets.h"
@@ -36,6 +37,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   game();
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
+
+// Nearly all changes of bytes only break a file's syntax. So every other change swaps one whole number.
+extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  constexpr const char* kEdges[] = {"0",   "-1",   "1",     "0.0001", "1e-30",      "4096",       "-999999",
+                                    "1e9", "1e30", "-1e30", "1e300",  "2147483647", "-2147483648"};
+  std::mt19937 random(seed);
+  std::string text(data, data + size);
+  const size_t digit = text.find_first_of("0123456789", random() % (size + 1));
+  if (digit == text.npos || random() % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+
+  constexpr char kOfANumber[] = "0123456789.-";
+  const size_t start = text.find_last_not_of(kOfANumber, digit) + 1;
+  text.replace(start, text.find_first_not_of(kOfANumber, digit) - start,
+               kEdges[random() % std::size(kEdges)]);
+  return text.copy(reinterpret_cast<char*>(data), maxSize);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {

@@ -16,6 +16,7 @@ cmake --build build/fuzz --target fuzzer
 
 # The game waits for each save to reach the disk.
 [[ ! -w /dev/shm ]] || export TMPDIR=/dev/shm
+export UBSAN_OPTIONS=print_stacktrace=1
 
 for target in "${targets[@]}"; do
   work=build/fuzz/runs/$target

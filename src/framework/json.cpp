@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/log.h"
+#include "platform/plausible.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ std::optional<int> Json::tryInt() const {
 
 std::optional<double> Json::tryDouble() const {
   const Value& value = valueOf(value_);
-  return value.IsNumber() ? std::optional(value.GetDouble()) : std::nullopt;
+  if (!value.IsNumber() || !platform::isPlausibleMeasure(value.GetDouble())) return std::nullopt;
+  return value.GetDouble();
 }
 
 std::optional<float> Json::tryFloat() const {

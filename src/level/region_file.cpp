@@ -22,6 +22,13 @@ bool hasZoneAt(const RegionFile& file, ZoneCoords coords) {
   return std::ranges::find(file.zones, coords, &ZoneEntry::coords) != file.zones.end();
 }
 
+// Further out, a position in the world is too coarse to tell one point from the next.
+bool isOutOfReach(const ZoneEntry& zone) {
+  constexpr int kFarthest = 200;
+  const auto [least, most] = std::minmax(zone.coords.x, zone.coords.y);
+  return least < -kFarthest || most > kFarthest;
+}
+
 // What keeps the region from being played, if anything.
 const char* findFault(const RegionFile& file) {
   const Json& json = file.document;
@@ -32,6 +39,7 @@ const char* findFault(const RegionFile& file) {
   if (!json["regions"].isArray()) return "no \"regions\" array";
   if (std::ranges::any_of(file.zones, &std::string::empty, &ZoneEntry::mapPath))
     return "a zone has no \"map\"";
+  if (std::ranges::any_of(file.zones, isOutOfReach)) return "a zone lies too far out";
   if (!hasZoneAt(file, file.start)) return "no zone lies at \"start\"";
   return nullptr;
 }

@@ -30,7 +30,9 @@ void WalkGrid::markDoorway(Vec2 gatePosition, Vec2 outwards) {
   const Vec2 step{outwards.x * cellSize_.width, outwards.y * cellSize_.height};
   const Rect bounds{origin_, {cellSize_.width * columns_, cellSize_.height * rows_}};
   for (const float side : {-0.5f, 0.5f}) {
-    for (Vec2 at = gatePosition + Vec2{step.y, step.x} * side; bounds.contains(at); at += step)
+    Vec2 at = gatePosition + Vec2{step.y, step.x} * side;
+    // Counted, since a gate may point nowhere.
+    for (int left = columns_ + rows_; left > 0 && bounds.contains(at); --left, at += step)
       doorways_.insert(positionToGridIdx(at));
   }
 }

@@ -1,7 +1,8 @@
 #include "platform/properties.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "platform/plausible.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int Properties::getInt(std::string_view key) const { return leadingNumber<int>(g
 
 float Properties::getFloat(std::string_view key) const {
   const float number = leadingNumber<float>(getText(key));
-  return std::isfinite(number) ? number : 0;
+  return platform::isPlausibleMeasure(number) ? number : 0;
 }
 
 bool Properties::getBool(std::string_view key) const {

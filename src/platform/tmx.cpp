@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include "platform/asset_reader.h"
+#include "platform/plausible.h"
 
 using platform::BadAsset;
 
@@ -155,7 +156,10 @@ std::vector<Vec2> readPoints(const char* text) {
   std::vector<Vec2> points;
   std::istringstream stream(text);
   Vec2 point;
-  for (char comma; stream >> point.x >> comma >> point.y;) points.push_back(point);
+  for (char comma; stream >> point.x >> comma >> point.y;) {
+    if (!platform::isPlausibleMeasure(point.length())) throw BadAsset("a line runs far off the map");
+    points.push_back(point);
+  }
   return points;
 }
 

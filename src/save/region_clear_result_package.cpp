@@ -66,7 +66,9 @@ Word encode(const Field& field, int value) {
 
 int decode(const Field& field, Word word) {
   const int value = static_cast<int>(word);
-  return field.isSigned && value >= kNegativeBase ? kNegativeBase - value : value;
+  if (field.member == &RegionClearResult::weaponID) return value;
+  return std::clamp(field.isSigned && value >= kNegativeBase ? kNegativeBase - value : value,
+                    -save::kLargestAmount, save::kLargestAmount);
 }
 
 Pair scramble(Pair pair, size_t maskIndex) {

@@ -11,6 +11,10 @@ namespace zald::save {
 
 using Word = std::uint32_t;
 
+// No play gets a stat or a purse this far. What a damaged file holds beyond it is cut off, or the sums that
+// the game makes with it would overflow.
+inline constexpr int kLargestAmount = 1'000'000;
+
 inline constexpr int kSlotCount = 3;
 inline constexpr Word kValueBits = 0x7FFFFFFF;
 

@@ -27,6 +27,8 @@ class UserStat {
 
   int get(eUserStatType type) const { return static_cast<int>(values_[placeOf(type)]); }
 
+  int getUpgrade(eUserStatType type) const { return std::min(get(type), save::kLargestAmount); }
+
   void change(eUserStatType type, int amount) {
     save::Word& value = values_[placeOf(type)];
     value = (value + amount) & save::kValueBits;
@@ -84,9 +86,9 @@ void UserStats::clearAllSaveData() {
   for (UserStat& slot : slots) slot.clear();
 }
 
-int UserStats::get_AdditionalHP() { return current->get(kAdditionalHP); }
-int UserStats::get_AdditionalATK() { return current->get(kAdditionalATK); }
-int UserStats::get_TreasureLV() { return current->get(kTreasureLV); }
+int UserStats::get_AdditionalHP() { return current->getUpgrade(kAdditionalHP); }
+int UserStats::get_AdditionalATK() { return current->getUpgrade(kAdditionalATK); }
+int UserStats::get_TreasureLV() { return current->getUpgrade(kTreasureLV); }
 int UserStats::get_GEM_Amount() { return current->get(kGEM); }
 
 void UserStats::increase_AdditionalHP(int amount) { current->change(kAdditionalHP, std::max(amount, 0)); }
