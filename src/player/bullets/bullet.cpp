@@ -193,8 +193,9 @@ Bullet* Bullet::getCachedBullet(int projectileIdx) {
 void Bullet::clearCachingBullets() { cachedBullets.clear(); }
 
 unsigned Bullet::getAtk() const {
+  constexpr float kDeadliest = 1e6f;
   const auto base = static_cast<float>(generator_ ? generator_->getAtk() : atk);
-  return static_cast<unsigned>(std::max(base * damageWeight_, 1.f));
+  return static_cast<unsigned>(std::clamp(base * damageWeight_, 1.f, kDeadliest));
 }
 
 void Bullet::setB2Position(Vec2 position) {
