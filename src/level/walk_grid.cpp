@@ -46,19 +46,6 @@ Vec2 WalkGrid::gridIdxToPosition(GridCell cell) const {
   return origin_ + Vec2{cellSize_.width * cell.x, cellSize_.height * cell.y} + cellSize_.center();
 }
 
-std::optional<Vec2> WalkGrid::findSpotForFlyObject(Vec2 position) const {
-  const GridCell cell = positionToGridIdx(position);
-  if (isAvailableTileForFlyObject(cell) && !isInDoorway(cell)) return position;
-  for (const int dy : {0, 1, -1}) {
-    for (const int dx : {-1, 0, 1}) {
-      const GridCell neighbour{cell.x + dx, cell.y + dy};
-      if (isAvailableTileForFlyObject(neighbour) && !isInDoorway(neighbour))
-        return gridIdxToPosition(neighbour);
-    }
-  }
-  return std::nullopt;
-}
-
 GridCell WalkGrid::getRandomGridIdx(GridCell center, int rangeX, int rangeY) const {
   common::FreshRandom random;
   const GridCell start{random.nextInt(0, columns_), random.nextInt(0, rows_)};

@@ -50,8 +50,6 @@ class WalkGrid {
   GridCell positionToGridIdx(Vec2 position) const;
   // The cell's centre.
   Vec2 gridIdxToPosition(GridCell cell) const;
-  // The position itself if a flyer can be there, else the centre of a neighbouring cell where it can.
-  std::optional<Vec2> findSpotForFlyObject(Vec2 position) const;
   // A walkable cell more than rangeX columns or rangeY rows away from the centre, or kNoCell.
   GridCell getRandomGridIdx(GridCell center, int rangeX, int rangeY) const;
 

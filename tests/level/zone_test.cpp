@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "enemies/teleport.h"
 #include "level/room_map.h"
 #include "player/items/item.h"
 #include "save/user_stats.h"
@@ -43,7 +44,7 @@ TEST_F(Zones, NothingIsSentIntoADoorway) {
               .objects = {
                   test::placed(PlacedType::kGate, 0, {64, 80}, {{"tableidx", std::to_string(kNorthGate)}})}});
   EXPECT_EQ(zone().getRandomGridIdx({2, 0}, 2, 1), kNoCell);
-  EXPECT_EQ(zone().findSpotForFlyObject(inWorld({48, 80})), inWorld({48, 48}));
+  EXPECT_EQ(AI::freeSpotNear(inWorld({48, 80}), AI::MoveType::kFlying), inWorld({48, 48}));
 }
 
 TEST_F(Zones, GuidePointsAndChainsAreSafeToAskFor) {

@@ -1,6 +1,7 @@
 #include "player/bullets/thrown_states.h"
 
 #include "enemies/enemy.h"
+#include "enemies/teleport.h"
 #include "framework/effect.h"
 #include "framework/random.h"
 #include "framework/sound.h"
@@ -93,7 +94,7 @@ void SummonState::update(float) {
 
 void SummonState::summon() const {
   const Vec2 landing = owner().getPosition();
-  const std::optional<Vec2> spot = Play::getPlayZone()->findSpotForFlyObject(landing);
+  const std::optional<Vec2> spot = freeSpotNear(landing, MoveType::kFlying);
   Play::addChildToPlayZone(zald::Effect::create(spot.value_or(landing), EffectId::kSummonSmoke));
   if (!spot) return;
 
