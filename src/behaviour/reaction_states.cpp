@@ -18,8 +18,8 @@ enum class Cry { kNone, kLoud };
 void endLife(zald::Actor& owner, Cry cry) {
   if (owner.isMarkedDead()) return;
   if (cry == Cry::kLoud) {
-    playFX(Sound::kBossDie1);
-    playFX(Sound::kBossDie2);
+    playFX(Sound::fx_DieBoss_01);
+    playFX(Sound::fx_DieBoss_02);
   }
   Play::addChildToPlayZone(zald::Effect::create(owner.getPosition(), EffectId::kExplosion));
   if (auto* enemy = dynamic_cast<Enemy*>(&owner)) enemy->requestDropItem();
@@ -122,7 +122,7 @@ void VibrationAndExplosionState::update(float dt) {
     shakesLeft_ = !shakesLeft_;
   }
   if (explosion_.tick(dt)) scatterExplosion();
-  if (sound_.tick(dt)) playFX(Sound::kBossDamaged);
+  if (sound_.tick(dt)) playFX(Sound::fx_Damaged_Boss_01);
   Package::update(dt);
 }
 

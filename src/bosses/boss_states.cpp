@@ -78,7 +78,7 @@ Steps Salvo::steps() {
   for (int round = 0; round < rounds_; ++round) {
     co_await moreThan(interval_);
     fireRound(round);
-    if (round == 0) playFX(Sound::kEnemyFire2);
+    if (round == 0) playFX(Sound::fx_EnemyFire_02);
   }
   co_await moreThan(interval_);
 }
@@ -104,7 +104,7 @@ Steps Greeting::steps() {
   if (!bubble_) co_return;
 
   for (const ani::eIdx line : lines_) {
-    playFX(Sound::kWhooshFast);
+    playFX(Sound::fx_WhooshFast_03);
     co_await animation(*bubble_, line);
     co_await atLeast(kPause).fromThisUpdate();
     bubble_->runAniOnce(ani::kSleep);

@@ -82,7 +82,7 @@ class fireBulletLikePillarState : public TimedBossAction {
     for (int strike = 0; strike < strikes_; ++strike) {
       co_await atLeast(interval_);
       if (Play::getPC()) strikeAt(Projectile::kFirePillar, Play::getPlayerPosition());
-      playFX(Sound::kEnemyFire1);
+      playFX(Sound::fx_EnemyFire_01);
     }
   }
 

@@ -16,7 +16,7 @@ class attackState : public MonsterPackage {
     fire({.projectile = Projectile::kGolemCube,
           .position = owner().getPosition() + kThrowOffset,
           .direction = toTarget()});
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     Package::onEnter();
   }
 };

@@ -8,12 +8,7 @@
 #include "level/zone.h"
 
 namespace AI::Actor {
-namespace {
-
-constexpr deadEye::MoveTuning kEasyMove{.hitLimit = 4, .fleeSpeedRate = 0.7f};
-constexpr deadEye::MoveTuning kNormalMove{.hitLimit = 2, .fleeSpeedRate = 1};
-constexpr deadEye::AttackTuning kEasyAttack{.attackWaitMin = 1.3f, .attackWaitMax = 1.9f};
-constexpr deadEye::AttackTuning kNormalAttack{.attackWaitMin = 0.2f, .attackWaitMax = 0.8f};
+namespace NS_DeadEye {
 
 constexpr float kChaseBeyond = 150;
 constexpr float kChaseUntil = 100;
@@ -21,6 +16,9 @@ constexpr float kFleeWithin = 70;
 constexpr float kFleeSeconds = 0.5f;
 constexpr float kFleeGain = 500;
 constexpr float kHoverBrakeGain = 50;
+
+using SleepPhase = SleepState;
+using MainPhase = TargetPhase;
 
 class DirectionIndicator : public MonsterPackage {
   void onEnter() override {
@@ -140,20 +138,26 @@ FSM::Package* makeKeepingDistance(float fleeSpeedRate) {
   return moving;
 }
 
-// A pause that ends with the hero out of range starts over.
+// A pause that ends with the hero out of range starts over. Then it draws which of the two attacks follows.
 class PatternIndicatorState : public TimedPackage {
  public:
-  explicit PatternIndicatorState(const deadEye::AttackTuning& tuning) : tuning_(tuning) {}
+  PatternIndicatorState(float attackWaitMin, float attackWaitMax)
+      : attackWaitMin_(attackWaitMin), attackWaitMax_(attackWaitMax) {}
 
  private:
+  enum Exit { kFirstAttack, kSecondAttack };
+  static constexpr int kFirstAttackChance = 65;
+
   Steps steps() override {
-    const float pause = common::FreshRandom().nextFloat(tuning_.attackWaitMin, tuning_.attackWaitMax);
+    const float pause = common::FreshRandom().nextFloat(attackWaitMin_, attackWaitMax_);
     do {
       co_await atLeast(pause);
     } while (distanceToTarget() >= attackDistance());
+    leaveBy(common::FreshRandom().nextInt(1, 100) <= kFirstAttackChance ? kFirstAttack : kSecondAttack);
   }
 
-  deadEye::AttackTuning tuning_;
+  float attackWaitMin_;
+  float attackWaitMax_;
 };
 
 class Attack1State : public SteppedPackage {
@@ -172,7 +176,7 @@ class Attack1State : public SteppedPackage {
     co_await nextUpdate();
 
     lob(Projectile::kLob, toTarget(), toTarget().length());
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     co_await jelly_.wobble();
     co_await nextUpdate();
   }
@@ -187,17 +191,24 @@ class Attack1State : public SteppedPackage {
   zald::EffectHandle charge_;
 };
 
-}  // namespace
+}  // namespace NS_DeadEye
+
+using namespace NS_DeadEye;
 
 FSM::EnginePtr deadEye::create_Move(Monster& owner) {
-  return build(owner, &deadEye::setupMove, byDifficulty(kEasyMove, kNormalMove));
+  return buildForDifficulty(owner, &deadEye::setupMove_forEasy, &deadEye::setupMove_forNormal);
 }
 
 FSM::EnginePtr deadEye::create(Monster& owner) {
-  return build(owner, &deadEye::setupAttack, byDifficulty(kEasyAttack, kNormalAttack));
+  return buildForDifficulty(owner, &deadEye::setupAttack_forEasy, &deadEye::setupAttack_forNormal);
 }
 
-void deadEye::setupMove(const MoveTuning& tuning) {
+void deadEye::setupMove_forEasy() { setupMove(4, 0.7f); }
+void deadEye::setupMove_forNormal() { setupMove(2, 1); }
+void deadEye::setupAttack_forEasy() { setupAttack(1.3f, 1.9f); }
+void deadEye::setupAttack_forNormal() { setupAttack(0.2f, 0.8f); }
+
+void deadEye::setupMove(int hitLimit, float fleeSpeedRate) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kSleep, kAwake };
   enum AwakeChild { kCountHits, kTeleport };
@@ -205,10 +216,10 @@ void deadEye::setupMove(const MoveTuning& tuning) {
 
   setMoveType(MoveType::kFlying);
   auto* life = root().addState(new FSM::Package, true);
-  auto* sleep = life->addState(braking(new SleepState), true);
+  auto* sleep = life->addState(braking(new SleepPhase), true);
   auto* awake = life->addState(new DirectionIndicator);
-  auto* countHits = awake->addState(new DamagedCounterState(tuning.hitLimit), true);
-  auto* move = countHits->addState(makeKeepingDistance(tuning.fleeSpeedRate));
+  auto* countHits = awake->addState(new DamagedCounterState(hitLimit), true);
+  auto* move = countHits->addState(makeKeepingDistance(fleeSpeedRate));
   // With nobody to push it, the knock-back holds the eye still for a moment after waking or teleporting.
   auto* knockback = countHits->addState(new ActorState::KnockbackState, true);
   auto* teleport = awake->addState(new TeleportState);
@@ -222,17 +233,20 @@ void deadEye::setupMove(const MoveTuning& tuning) {
   teleport->addNormalTransition(kCountHits);
 }
 
-void deadEye::setupAttack(const AttackTuning& tuning) {
-  enum Child { kPause, kAttack };
+void deadEye::setupAttack(float attackWaitMin, float attackWaitMax) {
+  enum Child { kPause, kFirstAttack, kSecondAttack };
 
   auto* life = root().addState(new FSM::Package, true);
-  auto* battle = addSleepAndBattle(*life, new SleepState);
-  auto* pause = battle->addState(new PatternIndicatorState(tuning), true);
-  auto* attack = battle->addState(new Attack1State);
+  MainPhase* main = addSleepAndBattle(*life, new SleepPhase);
+  auto* pause = main->addState(new PatternIndicatorState(attackWaitMin, attackWaitMax), true);
+  auto* firstAttack = main->addState(new Attack1State);
+  auto* secondAttack = main->addState(new Attack1State);
 
   life->addEventTransition(FSM::kLeave, Message::DIE);
-  pause->addNormalTransition(kAttack);
-  attack->addNormalTransition(kPause);
+  pause->addNormalTransition(kFirstAttack);
+  pause->addNormalTransition(kSecondAttack);
+  firstAttack->addNormalTransition(kPause);
+  secondAttack->addNormalTransition(kPause);
 }
 
 }  // namespace AI::Actor

@@ -129,7 +129,7 @@ void Enemy::die(const zald::ValuePtr& killer) {
   send(Message::DIE, killer);
   if (hasCustomDeath()) return;
 
-  playFX(Sound::kBossDamaged);
+  playFX(Sound::fx_Damaged_Boss_01);
   showDeathExplosion();
   Play::sendToZone(Message::ENEMY_REMOVED);
   requestDropItem();

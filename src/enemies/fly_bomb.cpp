@@ -91,7 +91,7 @@ class ExplosionState : public MonsterPackage {
     const Vec2 position = owner().getPosition();
     strikeAt(blast_.projectile, position + Vec2{0, -1});
     Play::addChildToPlayZone(zald::Effect::create(position, EffectId::kExplosion));
-    playFX(Sound::kBossDamaged);
+    playFX(Sound::fx_Damaged_Boss_01);
     if (blast_.leavesLoot) enemy().requestDropItem();
 
     // Without "customDead", a killing hit has already told the room.

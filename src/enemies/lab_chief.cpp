@@ -59,7 +59,7 @@ class ChiefState : public MonsterPackage {
     const std::vector<int> points = zone ? zone->getGuideChain(chain) : std::vector<int>();
     if (entry >= points.size()) return;
     Play::addChildToBottomLayer(zald::Effect::create(Play::getGuideInfo(points[entry]), picture));
-    playFX(Sound::kWhooshFast);
+    playFX(Sound::fx_WhooshFast_03);
   }
 };
 
@@ -102,7 +102,7 @@ class FoundState : public ChiefState {
   void onEnter() override {
     owner().runAniRepeat(ani::kWakeup);
     addChild(zald::Effect::create(kAlarmOffset, EffectId::kAlarmBubble), 0);
-    playFX(Sound::kWhooshFast);
+    playFX(Sound::fx_WhooshFast_03);
   }
 };
 

@@ -10,7 +10,7 @@ Steps LightningStrike::steps() {
   }
   if (!target()) co_return;
   strikeAt(Projectile::kLightning, target()->getPosition());
-  playFX(Sound::kEnemyFire1);
+  playFX(Sound::fx_EnemyFire_01);
 }
 
 void LightningStrike::onExit() {

@@ -8,6 +8,8 @@ class Monster;
 
 namespace AI {
 
+bool isEasy();
+
 // The base of every behaviour of an enemy or an NPC. Its blackboard starts with an empty "attackTarget".
 class MonsterEngine : public FSM::Engine {
  public:
@@ -21,13 +23,17 @@ class MonsterEngine : public FSM::Engine {
     (engine.get()->*setup)(args...);
     return engine;
   }
+  // Makes an engine of a kind whose tree the setup of the slot's difficulty builds.
+  template <class Kind>
+  static FSM::EnginePtr buildForDifficulty(Monster& owner, void (Kind::*forEasy)(),
+                                           void (Kind::*forNormal)()) {
+    return build(owner, isEasy() ? forEasy : forNormal);
+  }
 
   Monster& owner() const;
   // For the chase; the ground is the default.
   void setMoveType(MoveType type) { blackboard().addValue(Key::kMoveType, type); }
 };
-
-bool isEasy();
 
 template <class Tuning>
 const Tuning& byDifficulty(const Tuning& easy, const Tuning& normal) {

@@ -33,7 +33,7 @@ NPC* NPC::create(Vec2 mapOrigin, const Properties& properties) {
 
 void NPC::onDamage(zaldB2Node* attacker) {
   if (isDead() || !attacker) return;
-  playFX(Sound::kDamaged1);
+  playFX(Sound::fx_Damaged_01);
   if (hp <= 0) return;
 
   hp -= attacker->getAtk();

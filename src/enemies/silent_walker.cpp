@@ -88,7 +88,7 @@ class attackState : public MonsterPackage {
             .direction = direction,
             .filter = Filters::kSpecialShot});
     }
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     Package::onEnter();
   }
 

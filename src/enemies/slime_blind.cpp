@@ -113,7 +113,7 @@ class EndingTransformState : public MonsterPackage {
 
 class SmileSoundState : public FSM::Package {
   void onEnter() override {
-    playFX(Sound::kWhooshFast);
+    playFX(Sound::fx_WhooshFast_03);
     Package::onEnter();
   }
 };

@@ -73,7 +73,7 @@ class fireState : public ShapeState {
       shoot(-tuning_.spreadAngle);
       shoot(tuning_.spreadAngle);
     }
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
   }
 
   void shoot(float degreesOffAim) const {

@@ -18,34 +18,34 @@ enum class Music {
 enum class Sound {
   kNone = 0,
   kSilent = 10000,
-  kWhooshFast = 10001,
-  kWhooshShort1 = 10002,
-  kWhooshShort2 = 10003,
-  kSubWeapon1 = 10004,
-  kSubWeapon2 = 10005,
-  kSubWeapon3 = 10006,
-  kEnemyFire1 = 10007,
-  kEnemyFire2 = 10008,
-  kHeroDamaged = 10009,
-  kDamaged1 = 10010,
-  kDamaged2 = 10011,
-  kBossDamaged = 10012,
-  kBossDie1 = 10013,
-  kBossDie2 = 10014,
-  kPowerUp = 10015,
-  kPowerDown = 10016,
-  kPickup1 = 10017,
-  kPickup2 = 10018,
-  kPickup3 = 10019,
-  kPickup4 = 10020,
-  kHeal = 10021,
-  kImpact = 10022,
-  kDoorOpen = 10023,
-  kDoorClose = 10024,
-  kKeyUse = 10025,
-  kClick = 10026,
-  kExplosion = 10027,
-  kEarthquake = 10028,
+  fx_WhooshFast_03 = 10001,
+  fx_WhooshShort_03 = 10002,
+  fx_WhooshShort_02 = 10003,
+  fx_SubWeapon_01 = 10004,
+  fx_SubWeapon_02 = 10005,
+  fx_SubWeapon_03 = 10006,
+  fx_EnemyFire_01 = 10007,
+  fx_EnemyFire_02 = 10008,
+  fx_PcDamaged_01 = 10009,
+  fx_Damaged_01 = 10010,
+  fx_Damaged_02 = 10011,
+  fx_Damaged_Boss_01 = 10012,
+  fx_DieBoss_01 = 10013,
+  fx_DieBoss_02 = 10014,
+  fx_PowerUp_03 = 10015,
+  fx_PowerDown_01 = 10016,
+  fx_Pickup_01 = 10017,
+  fx_Pickup_02 = 10018,
+  fx_Pickup_03 = 10019,
+  fx_Pickup_04 = 10020,
+  fx_PcHeal_01 = 10021,
+  fx_Impact = 10022,
+  fx_DoorOpen_01 = 10023,
+  fx_DoorClose_01 = 10024,
+  fx_KeyUse_01 = 10025,
+  fx_Click_03 = 10026,
+  fx_Explosion = 10027,
+  fx_Earthquake = 10028,
 };
 
 namespace common {
@@ -92,8 +92,10 @@ class SharedIndexGenerator {
   static inline std::shared_ptr<zaldIndexGenerator> instance;
 };
 
-using zaldIndexGenerator_EnemyAttackedSound = SharedIndexGenerator<Sound::kDamaged1, Sound::kDamaged2>;
-using zaldIndexGenerator_SubWeaponUseSound = SharedIndexGenerator<Sound::kSubWeapon1, Sound::kSubWeapon2>;
+using zaldIndexGenerator_EnemyAttackedSound =
+    SharedIndexGenerator<Sound::fx_Damaged_01, Sound::fx_Damaged_02>;
+using zaldIndexGenerator_SubWeaponUseSound =
+    SharedIndexGenerator<Sound::fx_SubWeapon_01, Sound::fx_SubWeapon_02>;
 
 }  // namespace common
 

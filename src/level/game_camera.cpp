@@ -70,7 +70,7 @@ class gameCamera::PositionSetupWithOnceShake : public ShakeState {
   void update(float dt) override {
     if (step_ == Step::kOver) return onTransition();
     const auto kind = value1() ? static_cast<ShakeKind>(value1()->getIntValue()) : ShakeKind::kExplosion;
-    shake(kind == ShakeKind::kExplosion ? Sound::kExplosion : Sound::kEarthquake,
+    shake(kind == ShakeKind::kExplosion ? Sound::fx_Explosion : Sound::fx_Earthquake,
           kind == ShakeKind::kTremor ? kTremorAmplitude : kExplosionAmplitude, dt);
     placeCamera();
     State::update(dt);
@@ -87,7 +87,7 @@ class gameCamera::PositionSetupWithRepeatShake : public ShakeState {
       elapsed_ += dt;
       if (elapsed_ > kRepeatPauseSeconds) begin(Step::kSound);
     } else {
-      shake(Sound::kExplosion, kRepeatAmplitude, dt);
+      shake(Sound::fx_Explosion, kRepeatAmplitude, dt);
       if (step_ == Step::kOver) offset_ = 0;
     }
     placeCamera();

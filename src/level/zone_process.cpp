@@ -108,7 +108,7 @@ class ZoneCloseDoorState : public FSM::State {
     doorsClosed_ = true;
     const bool forFight = hasEnemy_ && PlayLayer::send({DOOR_ZONE_CLEAR}, Message::CLOSE_DOOR);
     const bool forGood = PlayLayer::send({DOOR_ONLY_CLOSE, DOOR_EVENT_OPEN}, Message::CLOSE_DOOR);
-    if (forFight || forGood) playFX(Sound::kDoorClose);
+    if (forFight || forGood) playFX(Sound::fx_DoorClose_01);
   }
 
   bool hasEnemy_ = false;
@@ -152,7 +152,7 @@ class CheckZoneClearState : public FSM::Package {
 
 struct OpenNormalDoorsState : FSM::State {
   void update(float) override {
-    if (PlayLayer::send({DOOR_ZONE_CLEAR}, Message::ZONE_CLEAR)) playFX(Sound::kDoorOpen);
+    if (PlayLayer::send({DOOR_ZONE_CLEAR}, Message::ZONE_CLEAR)) playFX(Sound::fx_DoorOpen_01);
     onTransition();
   }
 };

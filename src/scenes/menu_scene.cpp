@@ -18,7 +18,7 @@ void MenuScene::leave(float delay, SceneMaker makeNext) {
 std::function<void()> MenuScene::leaveOnPress(SceneMaker makeNext) {
   return [this, makeNext = std::move(makeNext)] {
     if (locked_) return;
-    playFX(Sound::kClick);
+    playFX(Sound::fx_Click_03);
     leave(kMenuDelay, makeNext);
   };
 }

@@ -80,7 +80,7 @@ void ResultBoard::grantCoins() {
   scoreLabel_->setString(kCoinSign + std::to_string(coins));
   scoreLabel_->setScale(4);
   zald::Inventory::equipBonusCoin(coins);
-  playFX(Sound::kPickup1);
+  playFX(Sound::fx_Pickup_01);
 }
 
 void ResultBoard::addPicture(const std::string& frame, Vec2 foot) {

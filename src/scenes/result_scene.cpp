@@ -48,7 +48,7 @@ class ShowEnemyState : public FSM::Stepped<BoardState> {
   }
 
   void showEnemy(bool asPortrait) {
-    playFX(Sound::kDamaged1);
+    playFX(Sound::fx_Damaged_01);
     board().showEnemy(asPortrait);
   }
 };
@@ -59,7 +59,7 @@ class ShowPlayerState : public FSM::Stepped<BoardState> {
   FSM::Steps steps() override {
     co_await FSM::moreThan(kPictureSeconds);
     while (board().hasPlayerLeft()) {
-      playFX(board().isFlawless() ? Sound::kPowerUp : Sound::kDamaged1);
+      playFX(board().isFlawless() ? Sound::fx_PowerUp_03 : Sound::fx_Damaged_01);
       board().showPlayer();
       co_await FSM::moreThan(kPictureSeconds);
     }
@@ -71,7 +71,7 @@ class ScoreBounceState : public BoardState {
  public:
   void update(float /*dt*/) override {
     board().bounceScore();
-    playFX(Sound::kDamaged1);
+    playFX(Sound::fx_Damaged_01);
     onTransition();
   }
 };

@@ -131,7 +131,7 @@ void PlayDataSlotLayer::setupEmptySlot() {
     if (cursor && difficulty == difficulty_) cursor->setPosition(position);
     place(this, button, position, kButtonDepth)->setPressHandler([=, this] {
       if (locked_) return;
-      playFX(Sound::kClick);
+      playFX(Sound::fx_Click_03);
       if (cursor) cursor->setPosition(position);
       difficulty_ = difficulty;
     });
@@ -146,7 +146,7 @@ Label* PlayDataSlotLayer::addLabel(std::string text, Vec2 position, float anchor
 
 void PlayDataSlotLayer::onTouchBegan_forStartGame() {
   if (std::exchange(locked_, true)) return;
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   unschedule(kClearTimer);
   onStart_(slotIndex_, difficulty_);
 }
@@ -154,7 +154,7 @@ void PlayDataSlotLayer::onTouchBegan_forStartGame() {
 void PlayDataSlotLayer::onTouchBegan_forClearSlot(const Touch& touch) {
   if (locked_) return;
   if (touch.type == TouchEventType::kBegan) {
-    playFX(Sound::kClick);
+    playFX(Sound::fx_Click_03);
     showCountdown(true);
     clearHoldTime_ = 0;
     updateForClearSlot(0);

@@ -201,7 +201,7 @@ void staffRollScene::onEnter() {
 void staffRollScene::update(float dt) { DrivenScene::update(speedUp_ ? dt * kFastForward : dt); }
 
 void staffRollScene::setPaused(bool paused) {
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   pauseInfo_->setVisible(paused);
   pauseButton_->setVisible(!paused);
   resumeButton_->setVisible(paused);
@@ -213,11 +213,11 @@ void staffRollScene::onTouchEvent_forPlay2X(const Touch& touch) {
   if (touch.type == TouchEventType::kMoved) return;
   speedUp_ = !touch.isLifted();
   speedUpInfo_->setVisible(speedUp_);
-  if (speedUp_) playFX(Sound::kClick);
+  if (speedUp_) playFX(Sound::fx_Click_03);
 }
 
 void staffRollScene::onTouchEvent_forStop() {
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   stopButton_->setVisible(false);
   releaseTouchCallback();
   director().resume();

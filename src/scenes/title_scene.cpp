@@ -196,7 +196,7 @@ void titleScene::onKeyPressed(KeyCode key) {
 
 void titleScene::onTouchEvent_ClearSaveData(const Touch& touch) {
   if (touch.type == TouchEventType::kBegan && !isLocked()) {
-    playFX(Sound::kClick);
+    playFX(Sound::fx_Click_03);
     setLocked(true);
     holdingClear_ = true;
     startLeaving(kClearHoldSeconds, goNext_withClearSaveData);

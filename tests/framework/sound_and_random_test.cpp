@@ -40,30 +40,31 @@ TEST_F(Sounds, MusicLostInTheBackgroundStartsAgain) {
 }
 
 TEST_F(Sounds, BusyEffectsStartOnceAFrameAndTheSixthHitCutsTheFirst) {
-  for (const Sound sound : {Sound::kDoorOpen, Sound::kDoorOpen, Sound::kClick, Sound::kClick, Sound::kSilent})
+  for (const Sound sound :
+       {Sound::fx_DoorOpen_01, Sound::fx_DoorOpen_01, Sound::fx_Click_03, Sound::fx_Click_03, Sound::kSilent})
     playFX(sound);
   EXPECT_EQ(audio.sounds.size(), 3u);
 
   audio.sounds.clear();
   for (int frame = 0; frame < 3; ++frame) {
     zaldSound::update_forCounter(test::kTick);
-    playFX(Sound::kDamaged1);
-    playFX(Sound::kDamaged2);
+    playFX(Sound::fx_Damaged_01);
+    playFX(Sound::fx_Damaged_02);
   }
   ASSERT_EQ(audio.sounds.size(), 6u);
   EXPECT_FALSE(audio.sounds[0].alive);
   EXPECT_TRUE(audio.sounds[1].alive);
 
   zaldSound::update_forCounter(0.15f);
-  playFX(Sound::kDamaged1);
+  playFX(Sound::fx_Damaged_01);
   EXPECT_TRUE(audio.sounds[1].alive && audio.sounds[2].alive);
 }
 
 TEST_F(Sounds, AGeneratorCyclesAndNeverPlaysOneSoundFourTimesRunning) {
   for (int trial = 0; trial < 200; ++trial) {
-    const auto generator = common::zaldIndexGenerator::create({Sound::kDamaged1, Sound::kDamaged2});
+    const auto generator = common::zaldIndexGenerator::create({Sound::fx_Damaged_01, Sound::fx_Damaged_02});
     std::string heard;
-    for (int i = 0; i < 16; ++i) heard += generator->get() == Sound::kDamaged1 ? 'a' : 'b';
+    for (int i = 0; i < 16; ++i) heard += generator->get() == Sound::fx_Damaged_01 ? 'a' : 'b';
     const std::string cycle = heard.substr(0, 8);
     ASSERT_EQ(heard.substr(8), cycle);
     ASSERT_THAT(cycle, Not(testing::ContainsRegex("aaaa|bbbb")));

@@ -105,7 +105,7 @@ class attackState : public PacedAttack {
  private:
   void fireRound(int round) override {
     if (target()) strikeAt(Projectile::kFirePillar, target()->getPosition());
-    if (round == 0) playFX(Sound::kEnemyFire2);
+    if (round == 0) playFX(Sound::fx_EnemyFire_02);
   }
 };
 
@@ -126,7 +126,7 @@ class attack2State : public Indicating<TimedBossAction> {
           turned(toTarget().normalized() * kMuzzleDistance, isClockwiseNext_ ? -degrees : degrees);
       if (target()) fireOutwards(tuning_.projectile, owner().getBodyAreaCenter(), muzzle);
       isClockwiseNext_ = !isClockwiseNext_;
-      if (shot == 0) playFX(Sound::kEnemyFire2);
+      if (shot == 0) playFX(Sound::fx_EnemyFire_02);
     }
   }
 

@@ -208,7 +208,7 @@ class SkillState1 : public TimedBossAction {
     const float degrees = owner().getScaleX() > 0 ? -kFlankDegrees : kFlankDegrees;
     if (flank_ != Flank::kSecond) throwSaw(heading, degrees);
     if (flank_ != Flank::kFirst) throwSaw(heading, -degrees);
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     blackboard().set(Key::kLastSkillDir, heading);
   }
 
@@ -239,7 +239,7 @@ class SkillState2 : public BossAction {
       co_await moreThan(kWaits[volley]);
       const Hannibals::Fan& fan = tuning_.volleys[volley];
       fireFan(tuning_.projectile, owner().getBodyAreaCenter(), fan.count, fan.spreadDegrees);
-      playFX(Sound::kEnemyFire2);
+      playFX(Sound::fx_EnemyFire_02);
     }
     co_await nextUpdate();
   }
@@ -265,9 +265,9 @@ class SkillState3 : public TimedBossAction {
     std::optional<Sound> sound;
   };
   static constexpr Throw kThrows[] = {
-      {1.5f, 10, false, Sound::kEnemyFire1}, {1, -10, false, Sound::kEnemyFire1},
-      {0.3f, 20, true, Sound::kEnemyFire2},  {0.3f, -10, true, {}},
-      {0.3f, 30, true, Sound::kEnemyFire2},  {0.3f, 5, true, {}},
+      {1.5f, 10, false, Sound::fx_EnemyFire_01}, {1, -10, false, Sound::fx_EnemyFire_01},
+      {0.3f, 20, true, Sound::fx_EnemyFire_02},  {0.3f, -10, true, {}},
+      {0.3f, 30, true, Sound::fx_EnemyFire_02},  {0.3f, 5, true, {}},
   };
 
   Steps steps() override {

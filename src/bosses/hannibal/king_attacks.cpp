@@ -75,7 +75,7 @@ class GroundAttack_State : public PacedAttack {
       strikeAt(Projectile::kFirePillar, owner().getBodyAreaCenter() + offset);
     }
     firstPillar_ = turned(firstPillar_, isClockwise_ ? -kTwistDegrees : kTwistDegrees);
-    if (ring == 1) playFX(Sound::kEnemyFire2);
+    if (ring == 1) playFX(Sound::fx_EnemyFire_02);
   }
 
   // The rings that come all at once leave a gap.
@@ -106,7 +106,7 @@ class NormalAttack_State : public PacedAttack {
     const float degrees = (pair + 2) * (180.f / (attack_.pairs + 4));
     shot(-degrees);
     shot(degrees);
-    if (pair == 0) playFX(Sound::kEnemyFire2);
+    if (pair == 0) playFX(Sound::fx_EnemyFire_02);
   }
 
   void shot(float degrees) const {
@@ -190,7 +190,7 @@ class TeleportAttack_1_State : public MonsterPackage {
             .position = owner().getBodyAreaCenter() + Vec2{0, -1},
             .direction = toTargetFromBody()});
     }
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     onTransition();
   }
 
@@ -212,7 +212,7 @@ class TeleportAttack_2_State : public Indicating<TimedBossAction> {
     for (const Fan& fan : attack_.volleys) {
       if (&fan != &attack_.volleys.front()) co_await moreThan(kInterval);
       fireFan(attack_.fanProjectile, owner().getHitAreaCenter(), fan.count, fan.spreadDegrees);
-      playFX(Sound::kEnemyFire2);
+      playFX(Sound::fx_EnemyFire_02);
     }
     co_await nextUpdate();
   }

@@ -93,7 +93,7 @@ void MoveToPlayerState::start() {
   aimClock_.restart();
   isLocked_ = false;
   aim();
-  playFX(Sound::kEnemyFire2);
+  playFX(Sound::fx_EnemyFire_02);
 }
 
 void MoveToPlayerState::navigate(float dt) {
@@ -121,7 +121,7 @@ FireLikelyCircleState::FireLikelyCircleState(int bulletCount, int projectile, fl
 void FireLikelyCircleState::update(float) {
   fireRing(projectile_, bulletCount_);
   tell(kBack, Message::PARTS_FIRE_REQUEST, bulletCount_);
-  playFX(Sound::kEnemyFire2);
+  playFX(Sound::fx_EnemyFire_02);
   onTransition();
 }
 

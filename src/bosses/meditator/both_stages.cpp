@@ -81,7 +81,7 @@ void Spell::update(float dt) {
 }
 
 Steps Spell::strikeTarget(int projectile, int count, float interval) {
-  playFX(Sound::kEnemyFire2);
+  playFX(Sound::fx_EnemyFire_02);
   for (int strike = 0; strike < count; ++strike) {
     if (strike > 0) co_await atLeast(interval);
     if (target()) strikeAt(projectile, bodyCenterOf(*target()));

@@ -53,7 +53,7 @@ class Attack1_ActionState : public Meditators::Attack {
   Steps fireVolley() {
     const Vec2 aim = toTargetCenter();
     co_await nextUpdate();
-    playFX(Sound::kEnemyFire2);
+    playFX(Sound::fx_EnemyFire_02);
     for (int shot = 0; shot < tuning_.shotsPerVolley; ++shot) {
       if (shot > 0) co_await atLeast(tuning_.shotInterval);
       if (target()) {
@@ -92,7 +92,7 @@ Steps Attack2Phase::steps() {
     charge_.hold(attachEffect(EffectId::kShotCharge, kThirdEye));
     co_await animation(owner(), ani::kSkill2);
     charge_.end();
-    playFX(Sound::kEnemyFire2);
+    playFX(Sound::fx_EnemyFire_02);
     for (int shot = 0; shot < tuning_.shotCount; ++shot) {
       if (shot > 0) co_await atLeast(tuning_.interval);
       lobAtTarget(Projectile::kLob);

@@ -98,7 +98,7 @@ class Attack3_ActionState : public OrbAction {
     co_await nextUpdate();
     co_await nextUpdate();
 
-    playFX(Sound::kEnemyFire2);
+    playFX(Sound::fx_EnemyFire_02);
     for (int shot = 0; shot < tuning_.shotCount; ++shot) {
       if (shot > 0) co_await atLeast(tuning_.interval);
       if (target())
@@ -133,13 +133,13 @@ Steps Attack1Phase::steps() {
     co_await atLeast(tuning_.interval);
     if (shot == 0) {
       charge_.end();
-      playFX(Sound::kEnemyFire2);
+      playFX(Sound::fx_EnemyFire_02);
     }
     lobAtTarget(Projectile::kHighLob);
   }
   for (int ring = 0; ring < form_.rings; ++ring) {
     co_await atLeast(tuning_.interval);
-    playFX(Sound::kEnemyFire2);
+    playFX(Sound::fx_EnemyFire_02);
     lobRing();
     co_await nextUpdate();
   }
@@ -164,7 +164,7 @@ Steps Attack2Phase::steps() {
   const Vec2 fan = toTarget().normalized() * kFanLength;
   co_await nextUpdate();
 
-  playFX(Sound::kEnemyFire2);
+  playFX(Sound::fx_EnemyFire_02);
   for (int pair = 1; pair <= tuning_.pairCount; ++pair) {
     if (pair > 1) co_await atLeast(tuning_.interval);
     fireFromWing(fan, pair * kDegreesPerPair);
@@ -231,7 +231,7 @@ Steps Attack4Phase::steps() {
 
 Steps Attack4Phase::placeRing(Vec2 center, Vec2 firstSpoke) {
   co_await nextUpdate();
-  playFX(Sound::kEnemyFire2);
+  playFX(Sound::fx_EnemyFire_02);
   for (int pair = 0; pair < tuning_.pairCount; ++pair) {
     if (pair > 0) co_await atLeast(tuning_.interval);
     const Vec2 spoke = turned(firstSpoke, pair * 180.f / tuning_.pairCount);

@@ -182,7 +182,7 @@ class SummonActionState : public SwellingAction {
     while (clock <= 0.1f) clock += co_await nextUpdate();
     throwEgg();
     throwEgg();
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     co_await moreThan(0.7f - clock);
     co_await nextUpdate();
   }

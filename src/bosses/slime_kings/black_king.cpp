@@ -167,7 +167,7 @@ class NormalAttackState : public PoseState {
 
   void onEnter() override {
     PoseState::onEnter();
-    playFX(Sound::kEnemyFire2);
+    playFX(Sound::fx_EnemyFire_02);
     velocity_ = toTarget().normalized() * owner().moveSpeed;
   }
 

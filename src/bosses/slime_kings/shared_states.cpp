@@ -20,7 +20,7 @@ FSM::State* newSleepState() { return braking(new SleepState({.loop = ani::kSleep
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position) {
   zald::Effect* effect = zald::Effect::create(position, bubble);
   if (effect) king.addChild(effect);
-  playFX(Sound::kWhooshFast);
+  playFX(Sound::fx_WhooshFast_03);
   return effect;
 }
 

@@ -121,7 +121,7 @@ class SummonState : public NS_StarOfAgly::JellyAction {
       direction_ = direction_.rotated(random.nextFloat(45, 315));
       throwSeed(*start, direction_, filter);
     }
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
   }
 
   Vec2 direction_{0, 1};

@@ -66,7 +66,7 @@ class FireState : public JellyAction {
     if (!Play::getPC()) return;
     const Vec2 toHero = Play::getPlayerPosition() - owner().getPosition();
     lob(Projectile::kLob, toHero, toHero.length());
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
   }
 
   bool summon() const {
@@ -74,7 +74,7 @@ class FireState : public JellyAction {
     const std::optional<Vec2> start = findSeedStart();
     if (!start || Play::getPlayZone()->getEnemyCount() > kMostActors) return false;
     throwSeed(*start, Vec2{0, 1}.rotated(ZaldMath::getRandomRadian_ZeroTo2PI()));
-    playFX(Sound::kEnemyFire1);
+    playFX(Sound::fx_EnemyFire_01);
     return true;
   }
 

@@ -47,8 +47,8 @@ class GiveKeyState : public DoorState {
   void onEvent(const FSM::Event& event) override {
     if (event.message != Message::USE_KEY || opened_ || !zald::Inventory::spendKey()) return;
     opened_ = true;
-    playFX(Sound::kKeyUse);
-    playFX(Sound::kDoorOpen);
+    playFX(Sound::fx_KeyUse_01);
+    playFX(Sound::fx_DoorOpen_01);
     State::onEvent(event);
   }
 
@@ -116,7 +116,7 @@ class CountTriggersState : public DoorState {
 class doorCloseWithFlagCheckState : public CountTriggersState {
  public:
   explicit doorCloseWithFlagCheckState(const Properties& properties)
-      : CountTriggersState(properties, Sound::kDoorOpen) {}
+      : CountTriggersState(properties, Sound::fx_DoorOpen_01) {}
 
   void onEnter() override {
     CountTriggersState::onEnter();
@@ -138,7 +138,7 @@ class doorCloseWithFlagCheckState : public CountTriggersState {
 class doorOpenWithFlagCheckState : public CountTriggersState {
  public:
   explicit doorOpenWithFlagCheckState(const Properties& properties)
-      : CountTriggersState(properties, Sound::kDoorClose) {}
+      : CountTriggersState(properties, Sound::fx_DoorClose_01) {}
 
   void onEnter() override {
     CountTriggersState::onEnter();
@@ -203,7 +203,7 @@ class DoorSetupWithRegionFlagState : public DoorState {
     if (opens == blackboard()[Key::kAlreadyOpen].getBoolValue()) return;
     blackboard().set(Key::kAlreadyOpen, opens);
     opens ? open() : close();
-    playFX(opens ? Sound::kDoorOpen : Sound::kDoorClose);
+    playFX(opens ? Sound::fx_DoorOpen_01 : Sound::fx_DoorClose_01);
   }
 
   void update(float) override { onTransition(); }

@@ -208,7 +208,7 @@ void Object::onDamage(zaldB2Node* attacker) {
     if (hp_ <= 0) return;
     --hp_;
   }
-  playFX(Sound::kDamaged1);
+  playFX(Sound::fx_Damaged_01);
   showHitSpark(*attacker);
   send(Message::DAMAGED, attacker->getAttacker(), attacker->getTag());
 }

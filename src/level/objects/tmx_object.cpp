@@ -23,7 +23,7 @@ class DyingWithVibrationAndExplosionState : public FSM::StateOf<TmxObject> {
     soundElapsed_ += dt;
 
     if (elapsed_ >= kDuration) {
-      playFX(Sound::kBossDie1);
+      playFX(Sound::fx_DieBoss_01);
       Play::addChildToPlayZone(Effect::create(owner().getPosition(), EffectId::kExplosion));
       owner().dead();
       return onTransition();
@@ -35,7 +35,7 @@ class DyingWithVibrationAndExplosionState : public FSM::StateOf<TmxObject> {
     }
     if (soundElapsed_ > kSoundInterval) {
       soundElapsed_ = 0;
-      playFX(Sound::kBossDamaged);
+      playFX(Sound::fx_Damaged_Boss_01);
     }
     State::update(dt);
   }

@@ -140,7 +140,7 @@ class EffectOfTreasureBoxOpenState : public FSM::StateOf<zald::Object> {
     elapsed_ = 0;
     owner().setStaticB2Body(false);
     owner().setViewScale(kPopScale);
-    playFX(Sound::kKeyUse);
+    playFX(Sound::fx_KeyUse_01);
   }
 
   void update(float dt) override {

@@ -57,7 +57,7 @@ struct FireState : FSM::StateOf<zald::Object> {
   void onEnter() override {
     owner().runAniOnce(ani::kWakeup);
     owner().setActiveB2Body(false);
-    playFX(Sound::kImpact);
+    playFX(Sound::fx_Impact);
   }
 };
 

@@ -127,7 +127,7 @@ class SlimeWithBroom : public Script {
     if (pose == kRest) return slime.runAniOnce(ani::kIdle);
     if (pose != kHop) slime.setScaleX(std::abs(slime.getScaleX()) * (pose == kSweepRight ? -1 : 1));
     slime.runAniOnce(pose == kHop ? ani::kSkill1 : ani::kSkill2);
-    playFX(Sound::kWhooshFast);
+    playFX(Sound::fx_WhooshFast_03);
   }
 };
 
@@ -167,7 +167,7 @@ class UninvitedShips : public Script {
     co_await cameraShake();
     if (zaldNode* door = PlayLayer::named(kEntranceDoor)) {
       door->dead();
-      playFX(Sound::kBossDie1);
+      playFX(Sound::fx_DieBoss_01);
     }
     resumeEnemies();
     co_await enemyAction(castOf(Role::kScoutShip), 1);

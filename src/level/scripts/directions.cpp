@@ -26,7 +26,7 @@ Steps glideCamera(Vec2 position, float speed) {
 void say(const Cast& speakers, EffectId bubble) {
   constexpr Vec2 kOverHisHead{0, 55};
   for (const auto& speaker : speakers) speaker->addChild(zald::Effect::create(kOverHisHead, bubble));
-  if (!speakers.empty()) playFX(Sound::kWhooshFast);
+  if (!speakers.empty()) playFX(Sound::fx_WhooshFast_03);
 }
 
 }  // namespace

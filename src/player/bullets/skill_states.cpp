@@ -130,7 +130,7 @@ void OrbOfChaserPackage_AttackPhase::fire() {
 }
 
 void OrbOfChaserPackage_DeadPhase::onEnter() {
-  playFX(Sound::kBossDamaged);
+  playFX(Sound::fx_Damaged_Boss_01);
   if (auto* burst = zald::Effect::create(owner().getPosition(), EffectId::kExplosion)) {
     Play::addChildToPlayZone(burst);
     // The node is lifted and not its view, which would stay so for the pooled effect's next use.

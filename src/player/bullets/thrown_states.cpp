@@ -85,7 +85,7 @@ void ExplosionState::update(float) {
   onTransition();
 }
 
-void ExplosionState::announce() const { playFX(Sound::kBossDamaged); }
+void ExplosionState::announce() const { playFX(Sound::fx_Damaged_Boss_01); }
 
 void SummonState::update(float) {
   if (!monsters_.empty() && Play::getPlayZone()) summon();
@@ -102,7 +102,7 @@ void SummonState::summon() const {
   if (!enemy) return;
   Play::addChildToPlayZone(enemy);
   Play::sendToZone(Message::ENEMY_ADDED);
-  playFX(Sound::kBossDamaged);
+  playFX(Sound::fx_Damaged_Boss_01);
 }
 
 }  // namespace AI::BulletEngine

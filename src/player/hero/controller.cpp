@@ -58,8 +58,8 @@ class DieState : public HeroState {
  public:
   void onEnter() override {
     constexpr float kFloorOffset = -11;
-    playFX(Sound::kBossDie1);
-    playFX(Sound::kBossDie2);
+    playFX(Sound::fx_DieBoss_01);
+    playFX(Sound::fx_DieBoss_02);
     hero().setViewPositionY(kFloorOffset);
     hero().runAniOnce(zald::ani::kDie);
     hero().setZOrder(0);

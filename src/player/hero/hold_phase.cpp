@@ -62,7 +62,7 @@ class AttackGestureState : public HeroState {
     pause_ = 0;
     puppet().playOnce(kAttackAnimations, [this] { aniEnd(); });
     shot();
-    playFX(Sound::kWhooshShort1);
+    playFX(Sound::fx_WhooshShort_03);
   }
 
   void update(float dt) override {

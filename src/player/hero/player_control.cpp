@@ -88,7 +88,7 @@ class attackState : public HeroPackage {
 
  private:
   std::shared_ptr<common::zaldIndexGenerator> swingSounds_ =
-      common::zaldIndexGenerator::create({Sound::kWhooshShort1, Sound::kWhooshShort2});
+      common::zaldIndexGenerator::create({Sound::fx_WhooshShort_03, Sound::fx_WhooshShort_02});
 };
 
 class ActionPackage : public FSM::Package {

@@ -118,7 +118,7 @@ void playerNode::setB2Position(Vec2 position) {
 
 void playerNode::onDamage(zaldB2Node* attacker) {
   if (damagedSleep_ || killed_) return;
-  playFX(Sound::kHeroDamaged);
+  playFX(Sound::fx_PcDamaged_01);
 
   // His own bombs and the room's furniture cost half a heart, however strong they are.
   const int tag = attacker->getTag();

@@ -21,7 +21,7 @@ void endingUI::onTouchEvent_forStop() {
   releaseTouchCallback();
   Region* region = Region::running();
   if (!region) return;
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   region->physicsRunning = false;
   region->send(Message::EXIT_REGION);
 }

@@ -83,7 +83,7 @@ Input_Touch_PauseMenu::Input_Touch_PauseMenu(std::string_view exitFrame, std::op
   addChild(pauseButton_);
 
   const auto leave = [exitType] {
-    playFX(Sound::kClick);
+    playFX(Sound::fx_Click_03);
     director().resume();
     exitRegion(exitType);
   };
@@ -104,7 +104,7 @@ Input_Touch_PauseMenu::Input_Touch_PauseMenu(std::string_view exitFrame, std::op
 }
 
 void Input_Touch_PauseMenu::setPaused(bool paused) {
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   pauseButton_->setVisible(!paused);
   pauseLayer_->setVisible(paused);
   if (paused) {
@@ -130,7 +130,7 @@ Input_Touch_SettingsMenu::Input_Touch_SettingsMenu(bool forIntro, float shareOfW
 void Input_Touch_SettingsMenu::addExitButton(Size size, Vec2 position) {
   const auto leave = [this] {
     if (std::exchange(exiting_, true)) return;
-    playFX(Sound::kClick);
+    playFX(Sound::fx_Click_03);
     exitRegion(forIntro_ ? ExitType::kFirstStartSettings : ExitType::kSettings);
   };
   panel_->addChild(
@@ -212,7 +212,7 @@ Input_Touch_MainMenu_ControllerSelect::Input_Touch_MainMenu_ControllerSelect(boo
 
 void Input_Touch_MainMenu_ControllerSelect::select(ControllerType type, Vec2 buttonPosition) {
   if (isExiting()) return;
-  playFX(Sound::kClick);
+  playFX(Sound::fx_Click_03);
   if (cursor_) cursor_->setPosition(buttonPosition);
   UserSetting::setControllerType(type);
   if (uiLayer* hud = Play::getUILayer()) hud->selectController(static_cast<int>(type));

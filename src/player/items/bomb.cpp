@@ -65,7 +65,7 @@ class ExplosionBombState : public FSM::StateOf<zald::Object> {
       blast.layer = common::playLayerIdx::kBottom;
       Bullet::fire(blast);
     }
-    playFX(Sound::kBossDamaged);
+    playFX(Sound::fx_Damaged_Boss_01);
     onTransition();
   }
 };

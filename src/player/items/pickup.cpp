@@ -52,8 +52,8 @@ void react(Sound sound, FSM::MessageIndex gesture) {
   if (playerNode* hero = Play::getPC()) hero->send(gesture);
 }
 
-void cheer() { react(Sound::kPowerUp, FSM::MessageIndex::BUFF_GESTURE); }
-void groan() { react(Sound::kPowerDown, FSM::MessageIndex::DEBUFF_GESTURE); }
+void cheer() { react(Sound::fx_PowerUp_03, FSM::MessageIndex::BUFF_GESTURE); }
+void groan() { react(Sound::fx_PowerDown_01, FSM::MessageIndex::DEBUFF_GESTURE); }
 
 // A hero who is no better than he began cannot lose.
 bool winsGamble(int aboveBase) {
@@ -149,12 +149,12 @@ void Inventory::pickUp(Item* item) {
     case CURRENCY: takeCurrency(info); break;
     case KEY:
       changeKeys(1);
-      playFX(Sound::kPickup1);
+      playFX(Sound::fx_Pickup_01);
       flyToHud(info.idx);
       break;
     case HP_RECOVERY:
       hpRecovery(amountOf(info));
-      playFX(Sound::kHeal);
+      playFX(Sound::fx_PcHeal_01);
       break;
     case PERMANENT_STAT: takeUpgrade(info); break;
     case INSTANT_HP: takeHpBonus(info); break;
@@ -175,21 +175,21 @@ void Inventory::takeCurrency(const itemInfo& info) {
   if (info.idx == ItemIdx::kGem) {
     equipGem(amountOf(info));
     tellHud(&uiLayer::pickupGem, getGemAmount());
-    playFX(Sound::kPickup2);
+    playFX(Sound::fx_Pickup_02);
   } else if (info.idx == ItemIdx::kFinalGem) {
     equipGem(amountOf(info));
     endTheRun();
-    playFX(Sound::kPickup2);
+    playFX(Sound::fx_Pickup_02);
   } else {
     changeMoney(amountOf(info) + getTreasureLv());
-    playFX(Sound::kPickup1);
+    playFX(Sound::fx_Pickup_01);
   }
   flyToHud(info.idx);
 }
 
 void Inventory::takeWeapon(const Item& item) {
   const auto old = std::exchange(instance.weapon_, item.getWeapon());
-  playFX(Sound::kPickup3);
+  playFX(Sound::fx_Pickup_03);
   RunDisplay::refreshWeapon();
   if (old) {
     Play::addChildToPlayZone(Item::createWithWeaponData(old, Play::getPlayerBodyAreaCenter()));
@@ -198,7 +198,7 @@ void Inventory::takeWeapon(const Item& item) {
 }
 
 void Inventory::takeSubWeapon(const Item& item) {
-  playFX(Sound::kPickup4);
+  playFX(Sound::fx_Pickup_04);
   const auto& found = item.getSubWeapon();
   auto& held = instance.subWeapons_;
 

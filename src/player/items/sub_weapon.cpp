@@ -97,7 +97,7 @@ void SubWeapon::generateBullet(Vec2 position, float angle) {
     case kThunderScroll:
       shot.filter = kThunderFilter;
       Bullet::fire(shot);
-      playFX(Sound::kSubWeapon3);
+      playFX(Sound::fx_SubWeapon_03);
       break;
     case kChaserOrb:
     case kGreatChaserOrb:
