@@ -5,8 +5,6 @@
 namespace AI {
 namespace {
 
-constexpr crystalGolem::Tuning kEasy{.attackInterval = 5};
-constexpr crystalGolem::Tuning kNormal{.attackInterval = 2};
 constexpr Vec2 kChargeOffset{8, 35};
 
 class moveState : public MonsterPackage {
@@ -42,15 +40,19 @@ FSM::EnginePtr crystalGolem::createMoveEngine(Monster& owner) {
 }
 
 FSM::EnginePtr crystalGolem::createAttackEngine(Monster& owner) {
-  return build(owner, &crystalGolem::setupAttackEngine, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &crystalGolem::setupAttackEngine_forEasy,
+                            &crystalGolem::setupAttackEngine_forNormal);
 }
+
+void crystalGolem::setupAttackEngine_forEasy() { setupAttackEngine(5); }
+void crystalGolem::setupAttackEngine_forNormal() { setupAttackEngine(2); }
 
 void crystalGolem::setupMoveEngine() {
   setMoveType(MoveType::kGround);
   addSleepAndBattle(root(), new SleepState)->addState(chasing(new moveState), true);
 }
 
-void crystalGolem::setupAttackEngine(const Tuning& tuning) {
+void crystalGolem::setupAttackEngine(float attackInterval) {
   enum Child { kWatch, kStrike, kPause };
 
   auto* battle = addSleepAndBattle(root(), new SleepState);
@@ -60,7 +62,7 @@ void crystalGolem::setupAttackEngine(const Tuning& tuning) {
 
   watch->addNormalTransition(kStrike);
   strike->addNormalTransition(kPause);
-  pause->addTimerTransition(kWatch, tuning.attackInterval);
+  pause->addTimerTransition(kWatch, attackInterval);
 }
 
 }  // namespace AI

@@ -7,17 +7,15 @@ namespace AI {
 // One engine follows the hero without pause; the other calls lightning down on him when he is in range.
 class crystalGolem : public MonsterEngine {
  public:
-  struct Tuning {
-    float attackInterval;
-  };
-
   static FSM::EnginePtr createMoveEngine(Monster& owner);
   static FSM::EnginePtr createAttackEngine(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
   void setupMoveEngine();
-  void setupAttackEngine(const Tuning& tuning);
+  void setupAttackEngine_forEasy();
+  void setupAttackEngine_forNormal();
+  void setupAttackEngine(float attackInterval);
 };
 
 }  // namespace AI

@@ -5,8 +5,6 @@
 namespace AI::Actor {
 namespace {
 
-constexpr cubeGolem::Tuning kEasy{.restTime = 3};
-constexpr cubeGolem::Tuning kNormal{.restTime = 2};
 constexpr float kWindUpSeconds = 1;
 constexpr Vec2 kThrowOffset{0, 12};
 
@@ -24,10 +22,13 @@ class attackState : public MonsterPackage {
 }  // namespace
 
 FSM::EnginePtr cubeGolem::create(Monster& owner) {
-  return build(owner, &cubeGolem::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &cubeGolem::setup_forEasy, &cubeGolem::setup_forNormal);
 }
 
-void cubeGolem::setup(const Tuning& tuning) {
+void cubeGolem::setup_forEasy() { setup(3); }
+void cubeGolem::setup_forNormal() { setup(2); }
+
+void cubeGolem::setup(float restTime) {
   enum Child { kWalk, kWindUp, kThrow };
 
   auto* battle = addSleepAndBattle(root(), braking(new SleepState));
@@ -37,7 +38,7 @@ void cubeGolem::setup(const Tuning& tuning) {
 
   walk->addNormalTransition(kWindUp);
   windUp->addTimerTransition(kThrow, kWindUpSeconds);
-  hurl->addTimerTransition(kWalk, tuning.restTime);
+  hurl->addTimerTransition(kWalk, restTime);
 }
 
 }  // namespace AI::Actor

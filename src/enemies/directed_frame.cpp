@@ -3,26 +3,21 @@
 #include "enemies/follow_chain_guide.h"
 
 namespace AI {
-namespace {
 
-class MainPhase : public MonsterPackage {
-  void onEvent(const FSM::Event& event) override {
-    noticeTarget(event);
-    Package::onEvent(event);
-  }
-};
-
-}  // namespace
+void DirectedPhase::onEvent(const FSM::Event& event) {
+  noticeTarget(event);
+  Package::onEvent(event);
+}
 
 void IdleState::update(float dt) {
   Package::update(dt);
   if (parent()->currentChild() == this && hasTarget()) onTransition();
 }
 
-void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle) {
+void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, FSM::State* battle) {
   enum Child { kIdle, kBattle, kWalk };
 
-  auto* main = root.addState(new MainPhase, true);
+  auto* main = root.addState(top, true);
   main->addState(idle, true);
   main->addState(battle);
   auto* walk = main->addState(new Actor::followChainGuide);
@@ -36,7 +31,7 @@ void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle) 
 
 FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest) {
   auto* battle = new TargetPhase;
-  addDirectedFrame(root, FSM::withChild(new IdleState, rest), battle);
+  addDirectedFrame(root, new DirectedPhase, FSM::withChild(new IdleState, rest), battle);
   return battle;
 }
 

@@ -15,9 +15,15 @@ class IdleState : public MonsterPackage {
   virtual bool hasTarget() const { return isTargetInScene(); }
 };
 
-// Builds the frame of the kinds that scripts direct. `idle` and `battle` leave for each other. FOLLOW_GUIDE
-// interrupts either with a walk, and TARGET_FOUND sets the target at any time.
-void addDirectedFrame(FSM::Package& root, FSM::State* idle, FSM::State* battle);
+// The top of the kinds that scripts direct: TARGET_FOUND sets the target at any time.
+class DirectedPhase : public MonsterPackage {
+ public:
+  void onEvent(const FSM::Event& event) override;
+};
+
+// Builds the frame of the kinds that scripts direct under `top`. `idle` and `battle` leave for each other.
+// FOLLOW_GUIDE interrupts either with a walk.
+void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, FSM::State* battle);
 
 // The same for soldiers, who `rest` until their target is in the scene and fight for as long as it is.
 // Gives the battle phase, to be filled.

@@ -89,7 +89,7 @@ void Enemy::onEnter() {
 
   // The hero left the room in the middle of this enemy's death, which now goes on.
   if (wasAboutToGo) {
-    if (!isItemDropped_ && std::exchange(isDropRequested_, false)) requestDropItem();
+    if (!isItemDropped && std::exchange(isDropRequested, false)) requestDropItem();
     dead();
   } else if (hp <= 0) {
     send(Message::DIE);
@@ -139,11 +139,11 @@ void Enemy::die(const zald::ValuePtr& killer) {
 void Enemy::generateItemIdxs(int dropItemIdx) { itemIdxs = drawLoot(getInfo(), dropItemIdx); }
 
 void Enemy::requestDropItem() {
-  if (!std::exchange(isDropRequested_, true)) scheduleOnce("dropItem", 0, [this] { dropItem(); });
+  if (!std::exchange(isDropRequested, true)) scheduleOnce("dropItem", 0, [this] { dropItem(); });
 }
 
 void Enemy::dropItem() {
-  isItemDropped_ = true;
+  isItemDropped = true;
   for (const int itemIdx : itemIdxs)
     Play::addChildToPlayZone(zald::Item::create(itemIdx, getBodyAreaCenter(), true));
 }

@@ -37,6 +37,6 @@ class Enemy : public Monster {
   void generateItemIdxs(int dropItemIdx);
   void dropItem();
 
-  bool isDropRequested_ = false;
-  bool isItemDropped_ = false;
+  bool isDropRequested = false;
+  bool isItemDropped = false;
 };

@@ -4,10 +4,8 @@
 #include "framework/random.h"
 
 namespace AI::Actor {
-namespace {
+namespace NS_EvilEye {
 
-constexpr evilEye::Tuning kEasy{.speedUpRate = 8, .chaseWait = 0.8f, .restMin = 3, .restMax = 4};
-constexpr evilEye::Tuning kNormal{.speedUpRate = 10, .chaseWait = 0.5f, .restMin = 1.5f, .restMax = 2.5f};
 constexpr float kStareSeconds = 1;
 constexpr Vec2 kChargeOffset{0, 45};
 
@@ -63,28 +61,33 @@ class AttackSleepState : public TimedPackage {
   float restMax_;
 };
 
-}  // namespace
+}  // namespace NS_EvilEye
+
+using namespace NS_EvilEye;
 
 FSM::EnginePtr evilEye::createMoveEngine(Monster& owner) { return build(owner, &evilEye::setupMove); }
 
 FSM::EnginePtr evilEye::createAttackEngine(Monster& owner) {
-  return build(owner, &evilEye::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &evilEye::setup_forEasy, &evilEye::setup_forNormal);
 }
+
+void evilEye::setup_forEasy() { setup(8, 0.8f, 3, 4); }
+void evilEye::setup_forNormal() { setup(10, 0.5f, 1.5f, 2.5f); }
 
 void evilEye::setupMove() {
   setMoveType(MoveType::kFlying);
   chasing(addSleepAndBattle(root(), new SleepState));
 }
 
-void evilEye::setup(const Tuning& tuning) {
+void evilEye::setup(float speedUpRate, float chaseWait, float restMin, float restMax) {
   enum Child { kChoose, kDash, kStrike, kRest };
 
   setMoveType(MoveType::kGround);
   auto* battle = addSleepAndBattle(root(), new SleepState);
-  auto* choose = battle->addState(new PatternIndicater(tuning.chaseWait), true);
-  auto* dash = battle->addState(new SpeedUpState(tuning.speedUpRate));
+  auto* choose = battle->addState(new PatternIndicater(chaseWait), true);
+  auto* dash = battle->addState(new SpeedUpState(speedUpRate));
   auto* strike = battle->addState(new AttackState(kChargeOffset));
-  auto* rest = battle->addState(new AttackSleepState(tuning.restMin, tuning.restMax));
+  auto* rest = battle->addState(new AttackSleepState(restMin, restMax));
 
   choose->addNormalTransition(kDash);
   choose->addNormalTransition(kStrike);

@@ -8,20 +8,15 @@ namespace AI::Actor {
 // on him when he is near.
 class evilEye : public MonsterEngine {
  public:
-  struct Tuning {
-    float speedUpRate;
-    float chaseWait;
-    float restMin;
-    float restMax;
-  };
-
   static FSM::EnginePtr createMoveEngine(Monster& owner);
   static FSM::EnginePtr createAttackEngine(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
   void setupMove();
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float speedUpRate, float chaseWait, float restMin, float restMax);
 };
 
 }  // namespace AI::Actor

@@ -2,10 +2,6 @@
 
 #include "enemies/monster_engine.h"
 
-namespace AI {
-struct Flight;
-}
-
 namespace AI::Actor {
 
 // Hovers until the hero comes near, then weaves after him in fits and starts.
@@ -15,7 +11,9 @@ class fly : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Flight& flight);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float weaveAngle, float hoverTimeMin, float hoverTimeMax, float dashTimeMin, float dashTimeMax);
 };
 
 }  // namespace AI::Actor

@@ -9,8 +9,6 @@
 namespace AI::Actor {
 namespace {
 
-constexpr flyBomb::Tuning kEasy{.hoverTimeMin = 0.4f, .hoverTimeMax = 0.4f};
-constexpr flyBomb::Tuning kNormal{.hoverTimeMin = 0.3f, .hoverTimeMax = 0.3f};
 constexpr float kFuseSeconds = 9;
 constexpr float kFuseSecondsPerHit = 3;
 constexpr char kGaugeName[] = "gauge";
@@ -114,13 +112,16 @@ class DieAndExplosionState : public ExplosionState {
 
 FSM::EnginePtr flyBomb::create(Monster& owner) {
   owner.addChild(makeNode<TestGauge>());
-  return build(owner, &flyBomb::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &flyBomb::setup_forEasy, &flyBomb::setup_forNormal);
 }
 
-void flyBomb::setup(const Tuning& tuning) {
+void flyBomb::setup_forEasy() { setup(0.4f, 0.4f); }
+void flyBomb::setup_forNormal() { setup(0.3f, 0.3f); }
+
+void flyBomb::setup(float hoverTimeMin, float hoverTimeMax) {
   enum Child { kFlight, kExplode, kBurnOut };
 
-  const Flight::Seconds hover{tuning.hoverTimeMin, tuning.hoverTimeMax};
+  const Flight::Seconds hover{hoverTimeMin, hoverTimeMax};
   setMoveType(MoveType::kFlying);
   auto* flight = root().addState(
       new MainPhase({.weaveAngle = 60, .firstDash = hover, .dash = {0.6f, 0.6f}, .hover = hover}), true);

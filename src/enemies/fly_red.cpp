@@ -5,10 +5,6 @@
 namespace AI::Actor {
 namespace {
 
-constexpr flyRed::Tuning kEasy{
-    .deathProjectile = Projectile::kSlowShot, .fleeDistance = 25, .safeDistance = 42};
-constexpr flyRed::Tuning kNormal{
-    .deathProjectile = Projectile::kFastShot, .fleeDistance = 13, .safeDistance = 30};
 constexpr Flight kFlight{
     .weaveAngle = 50, .dash = {0.3f, 0.4f}, .hover = {0.5f, 0.7f}, .hoverSpeedRate = 0.2f, .weave = {10, 16}};
 
@@ -104,19 +100,22 @@ class DieAndFireState : public MonsterPackage {
 }  // namespace
 
 FSM::EnginePtr flyRed::create(Monster& owner) {
-  return build(owner, &flyRed::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &flyRed::setup_forEasy, &flyRed::setup_forNormal);
 }
 
-void flyRed::setup(const Tuning& tuning) {
+void flyRed::setup_forEasy() { setup(Projectile::kSlowShot, 25, 42); }
+void flyRed::setup_forNormal() { setup(Projectile::kFastShot, 13, 30); }
+
+void flyRed::setup(int deathProjectile, float fleeDistance, float safeDistance) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kChase = FlierPhase::kChase, kRunaway, kKnockback };
 
   setMoveType(MoveType::kFlying);
   auto* life = root().addState(new FlierPhase(kFlight), true);
-  auto* chase = life->addState(chasing(new MovePhase(tuning.fleeDistance)));
-  auto* runaway = life->addState(new RunawayPhase(tuning.safeDistance));
+  auto* chase = life->addState(chasing(new MovePhase(fleeDistance)));
+  auto* runaway = life->addState(new RunawayPhase(safeDistance));
   auto* knockback = life->addState(new ActorState::KnockbackState);
-  root().addState(new DieAndFireState(tuning.deathProjectile));
+  root().addState(new DieAndFireState(deathProjectile));
 
   life->addEventTransition(kDying, Message::DIE);
   chase->addEventTransition(kKnockback, Message::DAMAGED);

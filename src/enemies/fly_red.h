@@ -7,17 +7,13 @@ namespace AI::Actor {
 // A flier that darts at the hero and away again, and bursts into four shots when it dies.
 class flyRed : public MonsterEngine {
  public:
-  struct Tuning {
-    int deathProjectile;
-    float fleeDistance;
-    float safeDistance;
-  };
-
   static FSM::EnginePtr create(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(int deathProjectile, float fleeDistance, float safeDistance);
 };
 
 }  // namespace AI::Actor

@@ -23,10 +23,12 @@ class movePhase : public MonsterPackage {
   }
 };
 
+using SleepPhase = DirectedPhase;
+
 }  // namespace
 
 FSM::EnginePtr ship02::create(Monster& owner) { return build(owner, &ship02::setup); }
 
-void ship02::setup() { addDirectedFrame(root(), new waitState, new movePhase); }
+void ship02::setup() { addDirectedFrame(root(), new SleepPhase, new waitState, new movePhase); }
 
 }  // namespace AI

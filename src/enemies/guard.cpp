@@ -6,8 +6,6 @@ namespace AI {
 namespace {
 
 // A longer whirl is the easier one, since the guard stands still for it.
-constexpr float kEasyHoldTime = 2.5f;
-constexpr float kNormalHoldTime = 1;
 constexpr float kStandSeconds = 0.5f;
 constexpr float kRestSeconds = 1;
 // How far past the attack distance the target has to be for the whirl to end.
@@ -60,18 +58,23 @@ FSM::Package* mainLoop(float attackHoldTime) {
   return loop;
 }
 
+using wakeupState = CommonPackage::AnimationOnce;
+
 }  // namespace
 
 FSM::EnginePtr guardA::create(Monster& owner) {
-  return build(owner, &guardA::setup, byDifficulty(kEasyHoldTime, kNormalHoldTime));
+  return buildForDifficulty(owner, &guardA::setup_forEasy, &guardA::setup_forNormal);
 }
+
+void guardA::setup_forEasy() { setup(2.5f); }
+void guardA::setup_forNormal() { setup(1); }
 
 void guardA::setup(float attackHoldTime) {
   enum Child { kSleep, kSleepKnockback, kWakeUp, kMainLoop, kKnockback };
 
   auto* sleep = root().addState(braking(new SleepState({.loop = ani::kSleep})), true);
   auto* sleepKnockback = root().addState(new ActorState::AniWithKnockbackWithState);
-  auto* wakeUp = root().addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
+  auto* wakeUp = root().addState(braking(new wakeupState(ani::kWakeup)));
   auto* loop = root().addState(mainLoop(attackHoldTime));
   auto* knockback = root().addState(new ActorState::AniWithKnockbackWithState);
 

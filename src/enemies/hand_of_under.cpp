@@ -5,20 +5,6 @@
 namespace AI::Actor {
 namespace {
 
-constexpr handOfUnder::Tuning kEasy{.readyTime = 1.2f,
-                                    .followTimeMax = 1,
-                                    .recoverTime = 2,
-                                    .readySpeedRate = 1,
-                                    .followSpeedRate = 0.7f,
-                                    .strikeSpeedRate = 0.4f,
-                                    .recoverSpeedRate = 0.1f};
-constexpr handOfUnder::Tuning kNormal{.readyTime = 2,
-                                      .followTimeMax = 1,
-                                      .recoverTime = 2,
-                                      .readySpeedRate = 1,
-                                      .followSpeedRate = 0.8f,
-                                      .strikeSpeedRate = 0.5f,
-                                      .recoverSpeedRate = 0.2f};
 constexpr float kCrawlSpeedRate = 0.5f;
 constexpr float kShortestCrawl = 0.5f;
 // As a share of the attack distance: a hero who gets further away than this is struck at straight away.
@@ -86,15 +72,25 @@ class AttackState : public SteppedPackage {
 
 FSM::EnginePtr handOfUnder::create(Monster& owner) {
   faceAtRandom(&owner);
-  return build(owner, &handOfUnder::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &handOfUnder::setup_forEasy, &handOfUnder::setup_forNormal);
 }
 
-void handOfUnder::setup(const Tuning& tuning) {
+void handOfUnder::setup_forEasy() { setup(1.2f, 1, 2, 1, 0.7f, 0.4f, 0.1f); }
+void handOfUnder::setup_forNormal() { setup(2, 1, 2, 1, 0.8f, 0.5f, 0.2f); }
+
+void handOfUnder::setup(float readyTime, float followTimeMax, float recoverTime, float readySpeedRate,
+                        float followSpeedRate, float strikeSpeedRate, float recoverSpeedRate) {
   enum Child { kSleep, kCrawl, kAttack };
 
   auto* sleep = root().addState(braking(new SleepState({.hitTargetsHero = true})), true);
   auto* crawl = root().addState(chasing(new moveState));
-  auto* attack = root().addState(chasing(new AttackState(tuning)));
+  auto* attack = root().addState(chasing(new AttackState({.readyTime = readyTime,
+                                                          .followTimeMax = followTimeMax,
+                                                          .recoverTime = recoverTime,
+                                                          .readySpeedRate = readySpeedRate,
+                                                          .followSpeedRate = followSpeedRate,
+                                                          .strikeSpeedRate = strikeSpeedRate,
+                                                          .recoverSpeedRate = recoverSpeedRate})));
 
   sleep->addEventTransition(kCrawl, Message::TARGET_FOUND);
   crawl->addNormalTransition(kAttack);

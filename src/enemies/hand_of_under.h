@@ -21,7 +21,10 @@ class handOfUnder : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float readyTime, float followTimeMax, float recoverTime, float readySpeedRate,
+             float followSpeedRate, float strikeSpeedRate, float recoverSpeedRate);
 };
 
 }  // namespace AI::Actor

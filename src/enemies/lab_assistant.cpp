@@ -19,6 +19,10 @@ class WaitPhase : public TimedPackage {
   }
 };
 
+using MoveToCapsule = ScriptedWalk;
+using MoveToExit = ScriptedWalk;
+using LookAtCapsuleState = CommonPackage::AnimationOnce;
+
 }  // namespace
 
 FSM::EnginePtr labChief_A::create(Monster& owner) { return build(owner, &labChief_A::setup); }
@@ -27,9 +31,10 @@ void labChief_A::setup() {
   enum Child { kWait, kMoveToCapsule, kLookAtCapsule, kMoveToExit };
 
   auto* wait = root().addState(braking(new WaitPhase), true);
-  auto* moveToCapsule = root().addState(new ScriptedWalk(kChainToCapsule, ani::kMove, kMoment));
-  auto* lookAtCapsule = root().addState(braking(new CommonPackage::AnimationOnce(ani::kIdleBack)));
-  auto* moveToExit = root().addState(new ScriptedWalk(kChainToExit, ani::kMove, kMoment));
+  auto* moveToCapsule =
+      root().addState(new MoveToCapsule(new MoveReadyState(kChainToCapsule, kMoment), ani::kMove));
+  auto* lookAtCapsule = root().addState(braking(new LookAtCapsuleState(ani::kIdleBack)));
+  auto* moveToExit = root().addState(new MoveToExit(new MoveReadyState(kChainToExit, kMoment), ani::kMove));
 
   wait->addTimerTransition(kMoveToCapsule, kMoment);
   moveToCapsule->addNormalTransition(kLookAtCapsule);

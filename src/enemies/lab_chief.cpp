@@ -236,6 +236,9 @@ class DeadPhase : public MonsterPackage {
   }
 };
 
+using RunawayPhase = ScriptedWalk;
+using RunawayMoveWaitState = MoveReadyState;
+
 }  // namespace
 
 FSM::EnginePtr labChief::create(Monster& owner) { return build(owner, &labChief::setup); }
@@ -248,7 +251,7 @@ void labChief::setup() {
   wait->addNormalTransition(kTalkAndDrop);
   root().addState(new TalkAndDropPhase)->addNormalTransition(kRunaway);
   root()
-      .addState(new ScriptedWalk(kFlightChain, ani::kMoveSide, kHesitationSeconds))
+      .addState(new RunawayPhase(new RunawayMoveWaitState(kFlightChain, kHesitationSeconds), ani::kMoveSide))
       ->addNormalTransition(kDisappear);
   root().addState(new DisapearPhase)->addNormalTransition(kDead);
   root().addState(new DeadPhase)->addNormalTransition(FSM::kLeave);

@@ -5,8 +5,6 @@
 namespace AI {
 namespace {
 
-constexpr float kEasyVolleyPause = 4;
-constexpr float kNormalVolleyPause = 2;
 constexpr int kShotsPerVolley = 3;
 constexpr float kShotInterval = 1;
 
@@ -30,16 +28,21 @@ class fireBullet : public MonsterPackage {
   int shots_ = 0;
 };
 
+using SleepPhase = SleepState;
+
 }  // namespace
 
 FSM::EnginePtr ship01::create(Monster& owner) {
-  return build(owner, &ship01::setup, byDifficulty(kEasyVolleyPause, kNormalVolleyPause));
+  return buildForDifficulty(owner, &ship01::setup_forEasy, &ship01::setup_forNormal);
 }
+
+void ship01::setup_forEasy() { setup(4); }
+void ship01::setup_forNormal() { setup(2); }
 
 void ship01::setup(float volleyPause) {
   enum Child { kSleep, kVolley, kPause };
 
-  auto* sleep = root().addState(new SleepState({.loop = ani::kNone}), true);
+  auto* sleep = root().addState(new SleepPhase({.loop = ani::kNone}), true);
   auto* volley = root().addState(new fireBullet);
   auto* pause = root().addState(new FSM::State);
 

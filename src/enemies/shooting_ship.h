@@ -11,6 +11,8 @@ class ship01 : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
+  void setup_forEasy();
+  void setup_forNormal();
   void setup(float volleyPause);
 };
 

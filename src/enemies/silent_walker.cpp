@@ -5,14 +5,10 @@
 #include "framework/random.h"
 
 namespace AI::Actor {
-namespace {
+namespace NS_SilentWalker {
 
 using common::ZaldMath;
 
-constexpr silentWalker::Tuning kEasy{
-    .minWalkTime = 1.5f, .maxWalkTime = 2.25f, .minRingCount = 2, .maxRingCount = 3};
-constexpr silentWalker::Tuning kNormal{
-    .minWalkTime = 1.15f, .maxWalkTime = 1.9f, .minRingCount = 3, .maxRingCount = 4};
 constexpr float kRestAfterAttack = 2;
 constexpr Vec2 kUp{0, 1};
 
@@ -25,7 +21,7 @@ class LivePhase : public MonsterPackage {
 
 class moveState : public MonsterPackage {
  public:
-  explicit moveState(const silentWalker::Tuning& tuning) : tuning_(tuning) {}
+  moveState(float minWalkTime, float maxWalkTime) : minWalkTime_(minWalkTime), maxWalkTime_(maxWalkTime) {}
 
  private:
   enum Exit { kWalkAgain, kAttack };
@@ -34,7 +30,7 @@ class moveState : public MonsterPackage {
     owner().keepAniRepeating(ani::kMove);
     velocity_ = turned(kUp, ZaldMath::getRandom_Float(0, 360)) * owner().moveSpeed;
     setMirrored(&owner(), velocity_.x > 0);
-    walk_ = Interval(ZaldMath::getRandom_Float(tuning_.minWalkTime, tuning_.maxWalkTime));
+    walk_ = Interval(ZaldMath::getRandom_Float(minWalkTime_, maxWalkTime_));
   }
 
   void update(float dt) override {
@@ -48,7 +44,8 @@ class moveState : public MonsterPackage {
     owner().clearLinearVelocity();
   }
 
-  silentWalker::Tuning tuning_;
+  float minWalkTime_;
+  float maxWalkTime_;
   Vec2 velocity_;
   Interval walk_{0};
   bool walksAgain_ = false;
@@ -70,7 +67,8 @@ class AttackReadyState : public MonsterPackage {
 
 class attackState : public MonsterPackage {
  public:
-  explicit attackState(const silentWalker::Tuning& tuning) : tuning_(tuning) {}
+  attackState(int minRingCount, int maxRingCount)
+      : minRingCount_(minRingCount), maxRingCount_(maxRingCount) {}
 
  private:
   void onEnter() override {
@@ -80,7 +78,7 @@ class attackState : public MonsterPackage {
     const Vec2 center = owner().getBodyAreaCenter();
     const Vec2 from = freeSpotNear(center, MoveType::kGround, {-1, 1, 0}).value_or(center);
     Vec2 direction = kUp.rotated(ZaldMath::getRandomRadian_ZeroTo2PI());
-    const int count = ZaldMath::getRandom_Int(tuning_.minRingCount, tuning_.maxRingCount);
+    const int count = ZaldMath::getRandom_Int(minRingCount_, maxRingCount_);
     for (int bomb = 0; bomb < count; ++bomb) {
       direction = direction.rotated(ZaldMath::getRadian_withRate(1.f / count));
       fire({.projectile = Projectile::kSporeBomb,
@@ -92,25 +90,31 @@ class attackState : public MonsterPackage {
     Package::onEnter();
   }
 
-  silentWalker::Tuning tuning_;
+  int minRingCount_;
+  int maxRingCount_;
 };
 
-}  // namespace
+}  // namespace NS_SilentWalker
+
+using namespace NS_SilentWalker;
 
 FSM::EnginePtr silentWalker::create(Monster& owner) {
-  return build(owner, &silentWalker::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &silentWalker::setup_forEasy, &silentWalker::setup_forNormal);
 }
 
-void silentWalker::setup(const Tuning& tuning) {
+void silentWalker::setup_forEasy() { setup(1.5f, 2.25f, 2, 3); }
+void silentWalker::setup_forNormal() { setup(1.15f, 1.9f, 3, 4); }
+
+void silentWalker::setup(float minWalkTime, float maxWalkTime, int minRingCount, int maxRingCount) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kIdle, kMove, kWindUp, kAttack };
 
   auto* life = root().addState(new LivePhase, true);
   auto* idle = life->addState(braking(new CommonPackage::AnimationOnce(ani::kIdle)), true);
-  auto* move = life->addState(new moveState(tuning));
+  auto* move = life->addState(new moveState(minWalkTime, maxWalkTime));
   auto* windUp = life->addState(new CommonPackage::AnimationOnce(ani::kAttackReady));
   windUp->addState(braking(new AttackReadyState), true);
-  auto* attack = life->addState(braking(new attackState(tuning)));
+  auto* attack = life->addState(braking(new attackState(minRingCount, maxRingCount)));
   addDying(root(), kQuickDeath);
 
   life->addEventTransition(kDying, Message::DIE);

@@ -9,8 +9,6 @@ namespace {
 
 using Slime::Direction;
 
-constexpr slimeRush::Tuning kEasy{.moveTime = 0.3f, .chargeTime = 0.5f};
-constexpr slimeRush::Tuning kNormal{.moveTime = 0.3f, .chargeTime = 0.55f};
 constexpr float kChargeRange = 200;
 constexpr float kLaneHalfWidth = 18;
 constexpr float kChargeSpeedRate = 2;
@@ -109,16 +107,19 @@ class AttackPhase : public SequencePhase {
 
 FSM::EnginePtr slimeRush::create(Monster& owner) {
   faceAtRandom(&owner);
-  return build(owner, &slimeRush::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &slimeRush::setup_forEasy, &slimeRush::setup_forNormal);
 }
 
-void slimeRush::setup(const Tuning& tuning) {
+void slimeRush::setup_forEasy() { setup(0.3f, 0.5f); }
+void slimeRush::setup_forNormal() { setup(0.3f, 0.55f); }
+
+void slimeRush::setup(float moveTime, float chargeTime) {
   enum RootChild { kLife, kKnockback };
   enum LifeChild { kWander, kAttack };
 
   auto* life = root().addState(new FSM::Package, true);
-  auto* wander = life->addState(new normalPhase(tuning.moveTime), true);
-  auto* attack = life->addState(new AttackPhase(tuning.chargeTime));
+  auto* wander = life->addState(new normalPhase(moveTime), true);
+  auto* attack = life->addState(new AttackPhase(chargeTime));
   auto* knockback = root().addState(new ActorState::AniWithKnockbackWithState);
 
   life->addEventTransition(kKnockback, Message::DAMAGED);

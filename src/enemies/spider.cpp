@@ -6,16 +6,10 @@
 #include "framework/random.h"
 
 namespace AI::Actor {
-namespace {
+namespace NS_Spider {
 
-constexpr spider::Tuning kEasy{
-    .farHop = {.readyTime = 0.2f, .riseTime = 0.2f, .fallTime = 0.2f, .restTime = 0.7f, .speedRate = 0.7f},
-    .nearJump = {.readyTime = 0.35f, .riseTime = 0.3f, .fallTime = 0.3f, .restTime = 1.1f, .speedRate = 1},
-};
-constexpr spider::Tuning kNormal{
-    .farHop = {.readyTime = 0.15f, .riseTime = 0.2f, .fallTime = 0.2f, .restTime = 0.7f, .speedRate = 0.7f},
-    .nearJump = {.readyTime = 0.3f, .riseTime = 0.4f, .fallTime = 0.4f, .restTime = 0.7f, .speedRate = 1},
-};
+constexpr float kFarHopSpeedRate = 0.7f;
+constexpr float kNearJumpSpeedRate = 1;
 
 class PatternIndicatrState : public MonsterPackage {
   enum Exit { kFarHop, kNearJump };
@@ -114,20 +108,28 @@ class MovePhase : public SequencePhase {
   }
 };
 
-}  // namespace
+}  // namespace NS_Spider
+
+using namespace NS_Spider;
 
 FSM::EnginePtr spider::create(Monster& owner) {
-  return build(owner, &spider::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &spider::setup_forEasy, &spider::setup_forNormal);
 }
 
-void spider::setup(const Tuning& tuning) {
+void spider::setup_forEasy() { setup(0.2f, 0.2f, 0.2f, 0.7f, 0.35f, 0.3f, 0.3f, 1.1f); }
+void spider::setup_forNormal() { setup(0.15f, 0.2f, 0.2f, 0.7f, 0.3f, 0.4f, 0.4f, 0.7f); }
+
+void spider::setup(float farReadyTime, float farRiseTime, float farFallTime, float farRestTime,
+                   float nearReadyTime, float nearRiseTime, float nearFallTime, float nearRestTime) {
+  const Jump far{farReadyTime, farRiseTime, farFallTime, farRestTime, kFarHopSpeedRate};
+  const Jump near{nearReadyTime, nearRiseTime, nearFallTime, nearRestTime, kNearJumpSpeedRate};
   enum Child { kSleep, kChoose, kFarHop, kNearJump };
 
   blackboard().addValue(Key::kTargetPosition, Vec2{});
   auto* sleep = root().addState(braking(new SleepState), true);
   auto* choose = root().addState(new PatternIndicatrState);
-  auto* farHop = root().addState(new MovePhase(tuning.farHop));
-  auto* nearJump = root().addState(new MovePhase(tuning.nearJump));
+  auto* farHop = root().addState(new MovePhase(far));
+  auto* nearJump = root().addState(new MovePhase(near));
 
   sleep->addEventTransition(kChoose, Message::TARGET_FOUND);
   choose->addNormalTransition(kFarHop);

@@ -15,16 +15,14 @@ class spider : public MonsterEngine {
     float speedRate;
   };
 
-  struct Tuning {
-    Jump farHop;
-    Jump nearJump;
-  };
-
   static FSM::EnginePtr create(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float farReadyTime, float farRiseTime, float farFallTime, float farRestTime, float nearReadyTime,
+             float nearRiseTime, float nearFallTime, float nearRestTime);
 };
 
 }  // namespace AI::Actor

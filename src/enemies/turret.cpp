@@ -9,13 +9,6 @@
 namespace AI::Actor {
 namespace {
 
-using Tuning = turretOfBullet::Tuning;
-
-constexpr Tuning kEasy{.projectileIdx = Projectile::kSlowShot, .spreadAngle = 0, .cooldownTime = 2};
-constexpr Tuning kNormal{.projectileIdx = Projectile::kFastShot, .spreadAngle = 0, .cooldownTime = 1.5f};
-constexpr Tuning kSpreadEasy{.projectileIdx = Projectile::kSlowShot, .spreadAngle = 25, .cooldownTime = 2};
-constexpr Tuning kSpreadNormal{
-    .projectileIdx = Projectile::kFastShot, .spreadAngle = 20, .cooldownTime = 1.5f};
 constexpr float kRecoilTime = 0.5f;
 
 // A turret acts by changing the scale of its view, and not that of its base.
@@ -61,7 +54,8 @@ class fireReadyState : public ShapeState {
 
 class fireState : public ShapeState {
  public:
-  explicit fireState(const Tuning& tuning) : tuning_(tuning) {}
+  fireState(int projectileIdx, float spreadAngle)
+      : projectileIdx_(projectileIdx), spreadAngle_(spreadAngle) {}
 
  private:
   Steps steps() override {
@@ -69,9 +63,9 @@ class fireState : public ShapeState {
     if (!target()) co_return;
 
     shoot(0);
-    if (tuning_.spreadAngle != 0) {
-      shoot(-tuning_.spreadAngle);
-      shoot(tuning_.spreadAngle);
+    if (spreadAngle_ != 0) {
+      shoot(-spreadAngle_);
+      shoot(spreadAngle_);
     }
     playFX(Sound::fx_EnemyFire_01);
   }
@@ -79,10 +73,11 @@ class fireState : public ShapeState {
   void shoot(float degreesOffAim) const {
     constexpr float kMuzzleDistance = 10;
     const Vec2 aim = toTargetFromBody().normalized() * kMuzzleDistance;
-    fireOutwards(tuning_.projectileIdx, owner().getBodyAreaCenter(), turned(aim, degreesOffAim));
+    fireOutwards(projectileIdx_, owner().getBodyAreaCenter(), turned(aim, degreesOffAim));
   }
 
-  Tuning tuning_;
+  int projectileIdx_;
+  float spreadAngle_;
 };
 
 // Shrinks at every hit, and slowly grows back.
@@ -118,32 +113,36 @@ void standOnBase(Monster& owner, std::string_view frame) {
   owner.addChild(base);
 }
 
+using sleepPhase = SleepState;
+using battlePhase = FSM::Package;
+
 }  // namespace
 
 FSM::EnginePtr turretOfBullet::create(Monster& owner) {
-  return createOnBase(owner, byDifficulty(kEasy, kNormal), "turretOfBullet_02.png");
+  standOnBase(owner, "turretOfBullet_02.png");
+  return buildForDifficulty(owner, &turretOfBullet::setup_forEasy, &turretOfBullet::setup_forNormal);
 }
 
 FSM::EnginePtr turretOfBullet2::create(Monster& owner) {
-  return createOnBase(owner, byDifficulty(kSpreadEasy, kSpreadNormal), "turretOfBullet2_02.png");
+  standOnBase(owner, "turretOfBullet2_02.png");
+  return buildForDifficulty(owner, &turretOfBullet2::setup_forEasy, &turretOfBullet2::setup_forNormal);
 }
 
-FSM::EnginePtr turretOfBullet::createOnBase(Monster& owner, const Tuning& tuning,
-                                            std::string_view baseFrame) {
-  standOnBase(owner, baseFrame);
-  return build(owner, &turretOfBullet::setup, tuning);
-}
+void turretOfBullet::setup_forEasy() { setup(Projectile::kSlowShot, 2); }
+void turretOfBullet::setup_forNormal() { setup(Projectile::kFastShot, 1.5f); }
+void turretOfBullet2::setup_forEasy() { setup(Projectile::kSlowShot, 25, 2); }
+void turretOfBullet2::setup_forNormal() { setup(Projectile::kFastShot, 20, 1.5f); }
 
-void turretOfBullet::setup(const Tuning& tuning) {
+void turretOfBullet::setup(int projectileIdx, float spreadAngle, float cooldownTime) {
   enum RootChild { kSleep, kBattle, kDamaged };
   enum BattleChild { kWatch, kSwell, kFire, kCooldown };
 
   auto* sleep =
-      root().addState(FSM::withChild(new SleepState({.hitTargetsHero = true}), new idleState), true);
-  auto* battle = root().addState(new FSM::Package);
+      root().addState(FSM::withChild(new sleepPhase({.hitTargetsHero = true}), new idleState), true);
+  auto* battle = root().addState(new battlePhase);
   auto* watch = battle->addState(FSM::withChild(new checkDistanceToAttackTargetState, new idleState), true);
   auto* swell = battle->addState(new fireReadyState);
-  auto* fire = battle->addState(new fireState(tuning));
+  auto* fire = battle->addState(new fireState(projectileIdx, spreadAngle));
   auto* cooldown = battle->addState(new idleState);
   auto* damaged = root().addState(new DamagedState);
 
@@ -153,7 +152,7 @@ void turretOfBullet::setup(const Tuning& tuning) {
   watch->addNormalTransition(kSwell);
   swell->addNormalTransition(kFire);
   fire->addTimerTransition(kCooldown, kRecoilTime);
-  cooldown->addTimerTransition(kWatch, tuning.cooldownTime);
+  cooldown->addTimerTransition(kWatch, cooldownTime);
   damaged->addNormalTransition(kBattle);
 }
 

@@ -5,13 +5,11 @@
 namespace AI::Actor {
 namespace {
 
-constexpr zombie::Tuning kEasy{.slowWalkTime = 2.5f, .lungeTime = 0.8f};
-constexpr zombie::Tuning kNormal{.slowWalkTime = 2, .lungeTime = 1};
 constexpr float kShambleSpeedRate = 0.2f;
 
 class BattlePhase : public SteppedPackage {
  public:
-  explicit BattlePhase(const zombie::Tuning& tuning) : tuning_(tuning) {}
+  BattlePhase(float slowWalkTime, float lungeTime) : slowWalkTime_(slowWalkTime), lungeTime_(lungeTime) {}
 
  private:
   Steps steps() override {
@@ -19,13 +17,13 @@ class BattlePhase : public SteppedPackage {
       lunging_ = false;
       owner().runAniRepeat(ani::kMove);
       setSpeedRate(kShambleSpeedRate);
-      co_await atLeast(tuning_.slowWalkTime);
+      co_await atLeast(slowWalkTime_);
       co_await nextUpdate();
 
       lunging_ = true;
       owner().runAniRepeat(ani::kAttack);
       setSpeedRate(1);
-      co_await atLeast(tuning_.lungeTime);
+      co_await atLeast(lungeTime_);
       co_await nextUpdate();
     }
   }
@@ -51,7 +49,8 @@ class BattlePhase : public SteppedPackage {
     setSpeedRate(1);
   }
 
-  zombie::Tuning tuning_;
+  float slowWalkTime_;
+  float lungeTime_;
   Interval turn_{0.1f};
   bool lunging_ = false;
 };
@@ -60,17 +59,20 @@ class BattlePhase : public SteppedPackage {
 
 FSM::EnginePtr zombie::create(Monster& owner) {
   faceAtRandom(&owner);
-  return build(owner, &zombie::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &zombie::setup_forEasy, &zombie::setup_forNormal);
 }
 
-void zombie::setup(const Tuning& tuning) {
+void zombie::setup_forEasy() { setup(2.5f, 0.8f); }
+void zombie::setup_forNormal() { setup(2, 1); }
+
+void zombie::setup(float slowWalkTime, float lungeTime) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kSleep, kBattle, kKnockback };
 
   setMoveType(MoveType::kGround);
   auto* life = root().addState(new FSM::Package, true);
   auto* sleep = life->addState(braking(new SleepState), true);
-  auto* battle = life->addState(chasing(new BattlePhase(tuning)));
+  auto* battle = life->addState(chasing(new BattlePhase(slowWalkTime, lungeTime)));
   auto* knockback = life->addState(new ActorState::AniWithKnockbackWithState);
   addDying(root(), kQuickDeath);
 
