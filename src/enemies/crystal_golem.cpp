@@ -49,13 +49,14 @@ void crystalGolem::setupAttackEngine_forNormal() { setupAttackEngine(2); }
 
 void crystalGolem::setupMoveEngine() {
   setMoveType(MoveType::kGround);
-  addSleepAndBattle(root(), new SleepState)->addState(chasing(new moveState), true);
+  addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}))
+      ->addState(chasing(new moveState), true);
 }
 
 void crystalGolem::setupAttackEngine(float attackInterval) {
   enum Child { kWatch, kStrike, kPause };
 
-  auto* battle = addSleepAndBattle(root(), new SleepState);
+  auto* battle = addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}));
   auto* watch = battle->addState(new attackDistanceCheckState, true);
   auto* strike = battle->addState(new attackState);
   auto* pause = battle->addState(new FSM::Package);

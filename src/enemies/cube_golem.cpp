@@ -31,7 +31,7 @@ void cubeGolem::setup_forNormal() { setup(2); }
 void cubeGolem::setup(float restTime) {
   enum Child { kWalk, kWindUp, kThrow };
 
-  auto* battle = addSleepAndBattle(root(), braking(new SleepState));
+  auto* battle = addSleepAndBattle(root(), braking(new SleepState({.emptyFind = EmptyFind::kClearsTarget})));
   auto* walk = battle->addState(new ApproachState, true);
   auto* windUp = battle->addState(braking(new CommonPackage::Animation(ani::kAttackReady)));
   auto* hurl = battle->addState(braking(new attackState));

@@ -216,7 +216,7 @@ void deadEye::setupMove(int hitLimit, float fleeSpeedRate) {
 
   setMoveType(MoveType::kFlying);
   auto* life = root().addState(new FSM::Package, true);
-  auto* sleep = life->addState(braking(new SleepPhase), true);
+  auto* sleep = life->addState(braking(new SleepPhase({.emptyFind = EmptyFind::kKeepsTarget})), true);
   auto* awake = life->addState(new DirectionIndicator);
   auto* countHits = awake->addState(new DamagedCounterState(hitLimit), true);
   auto* move = countHits->addState(makeKeepingDistance(fleeSpeedRate));
@@ -237,7 +237,7 @@ void deadEye::setupAttack(float attackWaitMin, float attackWaitMax) {
   enum Child { kPause, kFirstAttack, kSecondAttack };
 
   auto* life = root().addState(new FSM::Package, true);
-  MainPhase* main = addSleepAndBattle(*life, new SleepPhase);
+  MainPhase* main = addSleepAndBattle(*life, new SleepPhase({.emptyFind = EmptyFind::kKeepsTarget}));
   auto* pause = main->addState(new PatternIndicatorState(attackWaitMin, attackWaitMax), true);
   auto* firstAttack = main->addState(new Attack1State);
   auto* secondAttack = main->addState(new Attack1State);

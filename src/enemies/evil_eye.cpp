@@ -76,14 +76,14 @@ void evilEye::setup_forNormal() { setup(10, 0.5f, 1.5f, 2.5f); }
 
 void evilEye::setupMove() {
   setMoveType(MoveType::kFlying);
-  chasing(addSleepAndBattle(root(), new SleepState));
+  chasing(addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget})));
 }
 
 void evilEye::setup(float speedUpRate, float chaseWait, float restMin, float restMax) {
   enum Child { kChoose, kDash, kStrike, kRest };
 
   setMoveType(MoveType::kGround);
-  auto* battle = addSleepAndBattle(root(), new SleepState);
+  auto* battle = addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}));
   auto* choose = battle->addState(new PatternIndicater(chaseWait), true);
   auto* dash = battle->addState(new SpeedUpState(speedUpRate));
   auto* strike = battle->addState(new AttackState(kChargeOffset));

@@ -13,7 +13,7 @@ constexpr float kChaseKnockbackSpeed = 400;
 FSM::State* makeSleep() {
   enum Child { kRest, kKnockback };
 
-  auto* sleep = new SleepState;
+  auto* sleep = new SleepState({.emptyFind = EmptyFind::kClearsTarget});
   auto* rest = sleep->addState(new Player::SlowDownAndStopPackage, true);
   auto* knockback = sleep->addState(new ActorState::KnockbackState);
 

@@ -72,7 +72,8 @@ void guardA::setup_forNormal() { setup(1); }
 void guardA::setup(float attackHoldTime) {
   enum Child { kSleep, kSleepKnockback, kWakeUp, kMainLoop, kKnockback };
 
-  auto* sleep = root().addState(braking(new SleepState({.loop = ani::kSleep})), true);
+  auto* sleep = root().addState(
+      braking(new SleepState({.loop = ani::kSleep, .emptyFind = EmptyFind::kClearsTarget})), true);
   auto* sleepKnockback = root().addState(new ActorState::AniWithKnockbackWithState);
   auto* wakeUp = root().addState(braking(new wakeupState(ani::kWakeup)));
   auto* loop = root().addState(mainLoop(attackHoldTime));

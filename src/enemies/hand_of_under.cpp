@@ -82,7 +82,8 @@ void handOfUnder::setup(float readyTime, float followTimeMax, float recoverTime,
                         float followSpeedRate, float strikeSpeedRate, float recoverSpeedRate) {
   enum Child { kSleep, kCrawl, kAttack };
 
-  auto* sleep = root().addState(braking(new SleepState({.hitTargetsHero = true})), true);
+  auto* sleep = root().addState(
+      braking(new SleepState({.hitTargetsHero = true, .emptyFind = EmptyFind::kClearsTarget})), true);
   auto* crawl = root().addState(chasing(new moveState));
   auto* attack = root().addState(chasing(new AttackState({.readyTime = readyTime,
                                                           .followTimeMax = followTimeMax,

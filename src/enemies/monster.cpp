@@ -12,6 +12,13 @@ Monster::Monster(const std::shared_ptr<const common::monsterInfo>& info)
   setTag(gameNodeTag::ACTOR);
 }
 
+// A difficulty other than the two has the all-zero row, which will do.
+bool Monster::hasStatRow(const common::monsterInfo& info) {
+  const int difficulty = zald::RegionClearResults::getDifficulty();
+  const bool isColumn = difficulty == zald::DIFFICULTY_EASY || difficulty == zald::DIFFICULTY_NORMAL;
+  return !isColumn || info.stats[difficulty] != common::monsterStatInfoTable::get_Empty();
+}
+
 Vec2 Monster::placeOnMap(Vec2 origin, const Properties& properties) {
   return origin + Vec2{properties.getFloat("x"), properties.getFloat("y")};
 }

@@ -13,13 +13,14 @@ class Monster : public zald::Actor {
   float hp = 1;
 
  protected:
-  // Null when the record or its picture is missing.
+  // Null when the record, its stat row for the slot's difficulty or its picture is missing.
   template <class T>
   static T* createFromRecord(int monsterIdx) {
     const auto info = common::monsterInfoTable::get(monsterIdx);
-    T* monster = info ? makeNode<T>(info) : nullptr;
+    T* monster = info && hasStatRow(*info) ? makeNode<T>(info) : nullptr;
     return monster && monster->init(true) ? monster : nullptr;
   }
+  static bool hasStatRow(const common::monsterInfo& info);
 
   static Vec2 placeOnMap(Vec2 origin, const Properties& properties);
   static void nameByAlias(Monster* monster, const Properties& properties);

@@ -95,7 +95,10 @@ void SleepState::onEnter() {
 }
 
 void SleepState::onEvent(const FSM::Event& event) {
-  if (event.message == Message::TARGET_FOUND && !event.node()) return;
+  if (event.message == Message::TARGET_FOUND && !event.node()) {
+    if (options_.emptyFind == EmptyFind::kUnheard) return;
+    if (options_.emptyFind == EmptyFind::kClearsTarget) setTarget(nullptr);
+  }
   noticeTarget(event);
   if (options_.hitTargetsHero) blameHero(event);
   Package::onEvent(event);

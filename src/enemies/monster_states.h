@@ -100,14 +100,18 @@ FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibratio
 inline constexpr ActorState::Vibration kQuickDeath{
     .duration = 0.5f, .explosionInterval = 0.1f, .soundInterval = 0.2f};
 
-// Takes the target from TARGET_FOUND; the creator adds the transitions that wake it. A TARGET_FOUND that
-// names nobody goes unheard.
+// What a TARGET_FOUND that names nobody does to a sleeper: nothing, or wake it with the target it had, or
+// wake it with none.
+enum class EmptyFind { kUnheard, kKeepsTarget, kClearsTarget };
+
+// Takes the target from TARGET_FOUND; the creator adds the transitions that wake it.
 class SleepState : public MonsterPackage {
  public:
   struct Options {
     ani::eIdx loop = ani::kIdle;
     // Whoever strikes, it is the hero that gets the blame.
     bool hitTargetsHero = false;
+    EmptyFind emptyFind = EmptyFind::kUnheard;
   };
 
   SleepState() = default;

@@ -42,7 +42,8 @@ void ship01::setup_forNormal() { setup(2); }
 void ship01::setup(float volleyPause) {
   enum Child { kSleep, kVolley, kPause };
 
-  auto* sleep = root().addState(new SleepPhase({.loop = ani::kNone}), true);
+  auto* sleep =
+      root().addState(new SleepPhase({.loop = ani::kNone, .emptyFind = EmptyFind::kClearsTarget}), true);
   auto* volley = root().addState(new fireBullet);
   auto* pause = root().addState(new FSM::State);
 

@@ -126,7 +126,7 @@ void spider::setup(float farReadyTime, float farRiseTime, float farFallTime, flo
   enum Child { kSleep, kChoose, kFarHop, kNearJump };
 
   blackboard().addValue(Key::kTargetPosition, Vec2{});
-  auto* sleep = root().addState(braking(new SleepState), true);
+  auto* sleep = root().addState(braking(new SleepState({.emptyFind = EmptyFind::kClearsTarget})), true);
   auto* choose = root().addState(new PatternIndicatrState);
   auto* farHop = root().addState(new MovePhase(far));
   auto* nearJump = root().addState(new MovePhase(near));

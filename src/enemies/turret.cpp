@@ -137,8 +137,10 @@ void turretOfBullet::setup(int projectileIdx, float spreadAngle, float cooldownT
   enum RootChild { kSleep, kBattle, kDamaged };
   enum BattleChild { kWatch, kSwell, kFire, kCooldown };
 
-  auto* sleep =
-      root().addState(FSM::withChild(new sleepPhase({.hitTargetsHero = true}), new idleState), true);
+  auto* sleep = root().addState(
+      FSM::withChild(new sleepPhase({.hitTargetsHero = true, .emptyFind = EmptyFind::kKeepsTarget}),
+                     new idleState),
+      true);
   auto* battle = root().addState(new battlePhase);
   auto* watch = battle->addState(FSM::withChild(new checkDistanceToAttackTargetState, new idleState), true);
   auto* swell = battle->addState(new fireReadyState);

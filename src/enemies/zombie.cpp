@@ -71,7 +71,7 @@ void zombie::setup(float slowWalkTime, float lungeTime) {
 
   setMoveType(MoveType::kGround);
   auto* life = root().addState(new FSM::Package, true);
-  auto* sleep = life->addState(braking(new SleepState), true);
+  auto* sleep = life->addState(braking(new SleepState({.emptyFind = EmptyFind::kClearsTarget})), true);
   auto* battle = life->addState(chasing(new BattlePhase(slowWalkTime, lungeTime)));
   auto* knockback = life->addState(new ActorState::AniWithKnockbackWithState);
   addDying(root(), kQuickDeath);

@@ -4,6 +4,7 @@
 #include "enemies/monster_test.h"
 #include "player/items/inventory.h"
 #include "player/items/weapon.h"
+#include "save/region_clear_results.h"
 #include "tables/item_info.h"
 
 namespace {
@@ -48,6 +49,26 @@ TEST_F(EnemyActor, TakesItsNumbersFromTheDifficultyAndTheRegion) {
   }
   stat(kDummy).hpType = 1;
   EXPECT_EQ(Enemy::create(kDummy, 0, {})->hp, 20) << "a count of hits is not scaled";
+}
+
+TEST_F(EnemyActor, IsNotBuiltWithoutTheStatRowOfTheSlotsDifficulty) {
+  record(kDummy).stats[zald::DIFFICULTY_NORMAL] = common::monsterStatInfoTable::get_Empty();
+  zald::RegionClearResults::setDifficulty(zald::DIFFICULTY_NORMAL);
+  EXPECT_EQ(Enemy::create(kDummy, 0, {}), nullptr);
+  zald::RegionClearResults::setDifficulty(zald::DIFFICULTY_EASY);
+  EXPECT_NE(Enemy::create(kDummy, 0, {}), nullptr);
+  zald::RegionClearResults::setDifficulty(zald::Difficulty{2});
+  EXPECT_NE(Enemy::create(kDummy, 0, {}), nullptr) << "any other difficulty has the all-zero row";
+}
+
+TEST_F(EnemyActor, AFindThatNamesNobodyWakesASleeperWithNoTarget) {
+  for (const auto& [kind, waking] : {std::pair{kGuard, zald::ani::kWakeup}, {kZombie, zald::ani::kMove}}) {
+    meet(kind, kFarOff);
+    monster().send(Message::TARGET_FOUND);
+    EXPECT_LT(secondsUntilItPlays(waking), kSlack);
+    EXPECT_EQ(monster().getEngine(0)->blackboard()[Key::kAttackTarget].getNodeValue(), nullptr);
+    run(3);
+  }
 }
 
 TEST_F(EnemyActor, LosesHitPointsByItsKindOfHealthAndTheKindOfBlow) {

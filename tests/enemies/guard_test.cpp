@@ -15,7 +15,6 @@ struct Guard : MonsterTest {
 
 TEST_F(Guard, IsKnockedBackInItsSleepButNotWoken) {
   meet(MonsterIdx::kGuard, {200, 0});
-  monster().send(Message::TARGET_FOUND);
   hit(1);
   EXPECT_LT(secondsUntilItPlays(kDamaged), kSlack);
   run(2);

@@ -10,7 +10,6 @@ struct Zombie : MonsterTest {};
 TEST_F(Zombie, IsWokenByNearnessAlone) {
   meet(MonsterIdx::kZombie, {250, 0});
   hit(1);
-  monster().send(Message::TARGET_FOUND);
   run(1);
   EXPECT_TRUE(plays(kIdle));
   putHeroAt({-140, 0});
