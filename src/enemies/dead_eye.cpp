@@ -128,7 +128,7 @@ FSM::Package* makeKeepingDistance(float fleeSpeedRate) {
 
   auto* moving = new FSM::Package;
   auto* hover = moving->addState(braking(new MoveIndicatorState, kHoverBrakeGain), true);
-  auto* flee = moving->addState(new RunawayState(fleeSpeedRate, kFleeGain));
+  auto* flee = moving->addState(new RunawayState(fleeSpeedRate, kFleeGain, kShorterPi));
   auto* chase = moving->addState(chasing(new TraceState));
 
   hover->addNormalTransition(kChase);

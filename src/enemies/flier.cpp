@@ -62,7 +62,7 @@ void FlierPhase::advanceFlight(float dt) {
 
   // This pull adds to that of the chase. On a path round an obstacle it would only lead into the walls.
   if (!blackboard()[Key::kUseAStar].getBoolValue()) {
-    const Vec2 heading = turned(owner().getLinearVelocity(), weaveAngle_);
+    const Vec2 heading = turned(owner().getLinearVelocity(), weaveAngle_, kShortPi);
     owner().steer(heading.normalized() * owner().moveSpeed, owner().acceleration, dt);
   }
 

@@ -19,9 +19,29 @@ class WaitPhase : public TimedPackage {
   }
 };
 
+// Looks for one run of the animation, and turns away on the update after it ends.
+class LookAtCapsuleState : public MonsterPackage {
+  void onEnter() override {
+    owner().runAniCallback(ani::kIdleBack, [this] { hasLooked_ = true; });
+    hasLooked_ = false;
+    Package::onEnter();
+  }
+
+  void update(float dt) override {
+    if (hasLooked_) return onTransition();
+    Package::update(dt);
+  }
+
+  void onExit() override {
+    Package::onExit();
+    owner().stopAni();
+  }
+
+  bool hasLooked_ = false;
+};
+
 using MoveToCapsule = ScriptedWalk;
 using MoveToExit = ScriptedWalk;
-using LookAtCapsuleState = CommonPackage::AnimationOnce;
 
 }  // namespace
 
@@ -33,7 +53,7 @@ void labChief_A::setup() {
   auto* wait = root().addState(braking(new WaitPhase), true);
   auto* moveToCapsule =
       root().addState(new MoveToCapsule(new MoveReadyState(kChainToCapsule, kMoment), ani::kMove));
-  auto* lookAtCapsule = root().addState(braking(new LookAtCapsuleState(ani::kIdleBack)));
+  auto* lookAtCapsule = root().addState(braking(new LookAtCapsuleState));
   auto* moveToExit = root().addState(new MoveToExit(new MoveReadyState(kChainToExit, kMoment), ani::kMove));
 
   wait->addTimerTransition(kMoveToCapsule, kMoment);

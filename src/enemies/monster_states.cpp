@@ -9,6 +9,8 @@ Vec2 turned(Vec2 vector, float degrees) {
   return vector.rotated(common::ZaldMath::convertDegreeToRadian(degrees));
 }
 
+Vec2 turned(Vec2 vector, float degrees, float pi) { return vector.rotated(degrees * pi / 180); }
+
 void MonsterPackage::noticeTarget(const FSM::Event& event) const {
   if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
 }
@@ -90,7 +92,11 @@ FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibratio
 }
 
 void SleepState::onEnter() {
-  owner().runAniRepeat(options_.loop);
+  if (options_.playsOnce) {
+    owner().runAniOnce(options_.loop);
+  } else {
+    owner().runAniRepeat(options_.loop);
+  }
   Package::onEnter();
 }
 
@@ -144,7 +150,7 @@ void ShoveState::onEnter() {
 
 void FleeState::onEnter() {
   const Vec2 away = -toTarget().normalized() * (owner().moveSpeed * speedRate_);
-  velocity_ = turned(away, common::FreshRandom().nextFloat(-90, 90));
+  velocity_ = turned(away, common::FreshRandom().nextFloat(-90, 90), pi_);
   Package::onEnter();
 }
 

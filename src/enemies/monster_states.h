@@ -18,6 +18,10 @@ using FSM::animation, FSM::atLeast, FSM::moreThan, FSM::nextUpdate, FSM::Steps, 
 
 // Counter-clockwise.
 Vec2 turned(Vec2 vector, float degrees);
+// The same with degrees that convert by this pi. Several kinds take pi as 3.141592, the dead eye as 3.14159.
+Vec2 turned(Vec2 vector, float degrees, float pi);
+inline constexpr float kShortPi = 3.141592f;
+inline constexpr float kShorterPi = 3.14159f;
 
 // A state of a monster, with the usual chores. Those that concern the target are safe without one.
 class MonsterPackage : public FSM::PackageOf<Monster> {
@@ -109,6 +113,7 @@ class SleepState : public MonsterPackage {
  public:
   struct Options {
     ani::eIdx loop = ani::kIdle;
+    bool playsOnce = false;
     // Whoever strikes, it is the hero that gets the blame.
     bool hitTargetsHero = false;
     EmptyFind emptyFind = EmptyFind::kUnheard;
@@ -170,7 +175,8 @@ class ShoveState : public ActorState::KnockbackState {
 // Runs from the target, up to a quarter turn off the straight line, until a transition ends it.
 class FleeState : public MonsterPackage {
  public:
-  FleeState(float speedRate, float gain) : speedRate_(speedRate), gain_(gain) {}
+  // `pi` converts the degrees of the swerve.
+  FleeState(float speedRate, float gain, float pi) : speedRate_(speedRate), gain_(gain), pi_(pi) {}
 
   void onEnter() override;
   void update(float dt) override;
@@ -178,6 +184,7 @@ class FleeState : public MonsterPackage {
  private:
   float speedRate_;
   float gain_;
+  float pi_;
   Vec2 velocity_;
 };
 

@@ -28,7 +28,8 @@ void soldierCaptain::setup() {
 
   auto* battle = addSoldierFrame(root(), braking(looping(ani::kIdle)));
   auto* watch = battle->addState(FSM::withChild(new BattleSleepState, braking(looping(ani::kIdle))), true);
-  auto* runaway = battle->addState(FSM::withChild(new RunawayState(1, kRunawayGain), looping(ani::kMove)));
+  auto* runaway =
+      battle->addState(FSM::withChild(new RunawayState(1, kRunawayGain, kShortPi), looping(ani::kMove)));
 
   watch->addNormalTransition(kRunaway);
   runaway->addTimerTransition(kWatch, kRunawaySeconds);

@@ -43,8 +43,8 @@ class MoveState : public TimedPackage {
   Steps steps() override {
     owner().runAniOnce(ani::kMove);
     const Vec2 aim = (blackboard()[Key::kTargetPosition].getVec2Value() - owner().getPosition()).normalized();
-    const float swerve = common::FreshRandom().nextFloat(-kMaxSwerve, kMaxSwerve);
-    velocity_ = turned(aim, swerve) * (owner().moveSpeed * jump_.speedRate);
+    const float swerve = common::FreshRandom().nextFloatOfTwoDraws(-kMaxSwerve, kMaxSwerve);
+    velocity_ = turned(aim, swerve, kShortPi) * (owner().moveSpeed * jump_.speedRate);
 
     for (float clock = 0; clock < jump_.riseTime;) {
       clock += co_await nextUpdate();

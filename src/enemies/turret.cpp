@@ -73,7 +73,7 @@ class fireState : public ShapeState {
   void shoot(float degreesOffAim) const {
     constexpr float kMuzzleDistance = 10;
     const Vec2 aim = toTargetFromBody().normalized() * kMuzzleDistance;
-    fireOutwards(projectileIdx_, owner().getBodyAreaCenter(), turned(aim, degreesOffAim));
+    fireOutwards(projectileIdx_, owner().getBodyAreaCenter(), turned(aim, degreesOffAim, kShortPi));
   }
 
   int projectileIdx_;
@@ -138,8 +138,9 @@ void turretOfBullet::setup(int projectileIdx, float spreadAngle, float cooldownT
   enum BattleChild { kWatch, kSwell, kFire, kCooldown };
 
   auto* sleep = root().addState(
-      FSM::withChild(new sleepPhase({.hitTargetsHero = true, .emptyFind = EmptyFind::kKeepsTarget}),
-                     new idleState),
+      FSM::withChild(
+          new sleepPhase({.playsOnce = true, .hitTargetsHero = true, .emptyFind = EmptyFind::kKeepsTarget}),
+          new idleState),
       true);
   auto* battle = root().addState(new battlePhase);
   auto* watch = battle->addState(FSM::withChild(new checkDistanceToAttackTargetState, new idleState), true);

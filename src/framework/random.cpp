@@ -81,6 +81,13 @@ float FreshRandom::nextFloat(float min, float max) {
   return min + share * (max - min);
 }
 
+float FreshRandom::nextFloatOfTwoDraws(float min, float max) {
+  constexpr double kRange = kLcgModulus - 1.0;
+  const double low = next();
+  const double share = (low + next() * kRange) / (kRange * kRange);
+  return min + static_cast<float>(share) * (max - min);
+}
+
 size_t drawFreshIndex(size_t count) {
   std::mt19937 engine(platform::entropy().next());
   return drawInt(engine, 0, static_cast<int>(count) - 1);

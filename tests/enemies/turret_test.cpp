@@ -64,4 +64,13 @@ TEST_F(Turret, HitsSpoilTheShotAndShrinkItToHalfAtMostWhileItsBaseKeepsStill) {
   EXPECT_NEAR(secondsToNextVolley(), 2.5f + 1.9f, 0.1f);
 }
 
+TEST_F(Turret, PlaysItsIdleOnceAsItFallsAsleep) {
+  for (const int monsterIdx : {kTurretOfBullet, kTurretOfBullet2}) {
+    meet(monsterIdx, {280, 0});
+    EXPECT_TRUE(monster().isRunAni(zald::ani::kIdle));
+    run(5);
+    EXPECT_FALSE(monster().isRunAni(zald::ani::kIdle));
+  }
+}
+
 }  // namespace
