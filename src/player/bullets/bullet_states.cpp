@@ -44,7 +44,7 @@ void EffectPlayAndEndCheck::onEnter() {
 }
 
 void EffectPlayAndEndCheck::update(float dt) {
-  effect_ && effect_->isRunning() ? State::update(dt) : onTransition();
+  effect_ && effect_->isRunning() ? State::update(dt) : effectEnd();
 }
 
 void EffectPlayAndEndCheck::onExit() {

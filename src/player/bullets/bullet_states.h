@@ -60,6 +60,7 @@ class EffectPlayAndEndCheck : public BulletState {
   void onEnter() override;
   void update(float dt) override;
   void onExit() override;
+  void effectEnd() { onTransition(); }
 
  private:
   EffectId id_;

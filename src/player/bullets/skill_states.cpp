@@ -173,7 +173,7 @@ void OrbOfChaser_AttackProcessor::showBeam(Vec2 target) const {
 
 void OrbOfChaser_AttackProcessor::onExit() {
   ContactState::onExit();
-  targets_.clear();
+  clearContactNodes();
 }
 
 }  // namespace AI::BulletEngine

@@ -89,6 +89,7 @@ class OrbOfChaser_AttackProcessor : public ContactState {
   void onEnter() override;
   void update(float dt) override;
   void onExit() override;
+  void clearContactNodes() { targets_.clear(); }
 
  private:
   void contactBegin(Node* other) override;

@@ -32,8 +32,15 @@ class Input_Touch_AnalogStickBase : public Input_Base {
 
  private:
   void addTouchArea(bool showArea);
+  using ButtonHandler = void (Input_Touch_AnalogStickBase::*)(const Touch&);
+
   void addActionButtons();
-  Widget* addActionButton(KeyCode key, std::string_view frame, Vec2 pictureAt, Size margin);
+  Widget* addActionButton(ButtonHandler handler, std::string_view frame, Vec2 pictureAt, Size margin);
+  // Each holds its key down for as long as the finger that began on its button.
+  void onTouchEvent_forAttack(const Touch& touch) { holdKey(kAttackKey, touch); }
+  void onTouchEvent_forWeaponSpecialAttack(const Touch& touch) { holdKey(kSkillKey, touch); }
+  void onTouchEvent_forSubWeaponUse(const Touch& touch) { holdKey(kSubWeaponKey, touch); }
+  void holdKey(KeyCode key, const Touch& touch);
   void onTouchEvent(const Touch& touch);
   void keyInputWithTouch(float degrees);
   void stopSteering();
