@@ -131,8 +131,9 @@ void Input_Touch_AnalogStickBase::setArrowPosition(Vec2 position) {
   home_ = arrow_->getPosition();
 }
 
-void Input_Touch_AnalogStickBase::moveArrow(Vec2 position) {
+Vec2 Input_Touch_AnalogStickBase::moveArrow(Vec2 position) {
   arrow_->setPosition(convert_inArrowMoveRange(position));
+  return arrow_->getPosition();
 }
 
 void Input_Touch_AnalogStickBase::onTouchEvent(const Touch& touch) {
@@ -140,11 +141,11 @@ void Input_Touch_AnalogStickBase::onTouchEvent(const Touch& touch) {
     stopSteering();
     arrow_->setPosition(home_);
   } else if (touch.type == TouchEventType::kBegan) {
-    onFingerDown(touch.location);
+    lastTouch_ = onFingerDown(touch.location);
   } else if (touch.location != lastTouch_) {
     onFingerMoved(touch.location);
+    lastTouch_ = touch.location;
   }
-  lastTouch_ = touch.location;
 }
 
 void Input_Touch_AnalogStickBase::touchInputProcess(Vec2 finger) {
@@ -169,8 +170,9 @@ void Input_Touch_AnalogStickBase::stopSteering() {
   setInputDir({});
 }
 
-void Input_Touch_Type00::onFingerDown(Vec2 finger) {
+Vec2 Input_Touch_Type00::onFingerDown(Vec2 finger) {
   if (finger.distance(getArrowPosition()) >= kFixedPadDeadRadius) touchInputProcess(finger);
+  return finger;
 }
 
 void Input_Touch_Type01::onFingerMoved(Vec2 finger) {
