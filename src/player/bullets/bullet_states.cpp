@@ -92,6 +92,8 @@ void followGenerator::follow() {
 void followGenerator::onExit() {
   Package::onExit();
   generator_ = nullptr;
+  blackboard().erase(Key::kGenerator);
+  blackboard().erase(Key::kOffsetToParent);
 }
 
 void shakeCamera() {

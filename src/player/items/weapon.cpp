@@ -58,9 +58,9 @@ void Weapon::generateBullet(Node* shooter, Vec2 position, float angleDeg) {
 }
 
 void Weapon::generateSkillBullet(Node* shooter, Vec2 position, float angleDeg) {
-  if (skillUseType_ == SkillUseType::kFree || (skillUseType_ == SkillUseType::kKey && spendSkillStack())) {
-    fire(kSkillProjectile, shooter, position, angleDeg);
-  }
+  const bool used =
+      skillUseType_ == SkillUseType::kFree || (skillUseType_ == SkillUseType::kKey && spendSkillStack());
+  if (used && stat_.item->data.has(kSkillProjectile)) fire(kSkillProjectile, shooter, position, angleDeg);
 }
 
 bool Weapon::rollRandomSkill() {
