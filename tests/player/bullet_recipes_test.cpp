@@ -112,7 +112,8 @@ TEST_F(Recipes, ARayShotRestsOnTheWallForAMoment) {
 }
 
 TEST_F(Recipes, ALobRisesToItsPeakAndExplodesAtItsDistance) {
-  const auto lob = fire(projectileWith(Recipe::kLobToPoint, R"({"spd": 0.5, "maxY": 50})"));
+  const auto lob =
+      fire(projectileWith(Recipe::kLobToPoint, R"({"spd": 0.5, "maxY": 50, "projectileIdx": 22})"));
   run(0.5f);
   EXPECT_NEAR(lob->getViewPositionY(), 50, 0.5);
   EXPECT_THAT(inRoom(*lob), IsNear(kMuzzle + Vec2{50, 0}, 2));
@@ -162,6 +163,20 @@ TEST_F(Recipes, AVolleyLeavesInARowEvenWhenItsThrowerDies) {
   for (const Bullet* each : bullets(kStill)) places.push_back(inRoom(*each).y - kMuzzle.y);
   EXPECT_THAT(places, ElementsAre(-7, 0, 7));
   EXPECT_THAT(bullets(volley), IsEmpty());
+}
+
+TEST_F(Recipes, ABulletBackInItsPoolHoldsOnToNoShooter) {
+  Dummy& shooter = addDummy({48, 400}, gameNodeTag::NONE, {});
+  tick();
+  const int before = shooter.getReferenceCount();
+  for (const auto& [recipe, stat] : {std::pair{Recipe::kRapierSkill, R"({"projectile": 4})"},
+                                     {Recipe::kThrowingKnife, R"({"fireLimit": 2, "projectile": 4})"}}) {
+    Shot shot = shotOf(projectileWith(recipe, stat));
+    shot.generator = &shooter;
+    Bullet::fire(shot);
+    ASSERT_TRUE(runUntil([] { return bullets().empty(); }));
+    EXPECT_EQ(shooter.getReferenceCount(), before) << static_cast<int>(recipe);
+  }
 }
 
 TEST_F(Recipes, ThunderHitsEnemiesAndTreasureBoxesAnywhere) {

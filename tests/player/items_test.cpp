@@ -152,6 +152,7 @@ TEST_F(Items, AGambleIsSafeAtTheBaseAndOtherwiseLostFourTimesInTen) {
   int lost = 0;
   for (int i = 0; i < 300; ++i) {
     Inventory::initStat_Atk();
+    hero().updateAtk();
     take(kAttackGamble);
     ASSERT_EQ(Inventory::getInstantAtk(), 1);
     take(kAttackGamble);

@@ -44,7 +44,7 @@ void EffectPlayAndEndCheck::onEnter() {
 }
 
 void EffectPlayAndEndCheck::update(float dt) {
-  effect_ && effect_->isRunning() ? State::update(dt) : onTransition();
+  effect_ && effect_->isRunning() ? State::update(dt) : effectEnd();
 }
 
 void EffectPlayAndEndCheck::onExit() {
@@ -92,6 +92,8 @@ void followGenerator::follow() {
 void followGenerator::onExit() {
   Package::onExit();
   generator_ = nullptr;
+  blackboard().erase(Key::kGenerator);
+  blackboard().erase(Key::kOffsetToParent);
 }
 
 void shakeCamera() {

@@ -60,6 +60,7 @@ class EffectPlayAndEndCheck : public BulletState {
   void onEnter() override;
   void update(float dt) override;
   void onExit() override;
+  void effectEnd() { onTransition(); }
 
  private:
   EffectId id_;
@@ -80,7 +81,8 @@ class OnEnterCheckState : public FSM::State {
 };
 
 // Keeps the bullet at "offsetToParent" from "generator", with its body on whenever the generator's is.
-// Leaves when the generator is dead.
+// Leaves when the generator is dead. Both values go when it leaves, so that a pooled bullet keeps no one
+// alive, and a bullet that comes back into a room finds no one to follow.
 class followGenerator : public BulletPackage {
  public:
   void onEnter() override;

@@ -8,20 +8,25 @@
 namespace AI::BulletEngine {
 
 // A state that hears of its bullet's contacts while it is current. They come inside the physics step, so
-// it may record and hit there, but must leave transitions and new nodes to its update.
-template <class Base>
+// it may record and hit there, but must leave transitions and new nodes to its update. A bullet has one
+// callback of each kind, so a state sets, and clears, only those it listens to.
+enum class Hears { kBegin, kBeginAndEnd };
+
+template <class Base, Hears hears = Hears::kBegin>
 class ListensToContacts : public FSM::OwnedBy<Bullet, Base> {
  public:
   void onEnter() override {
     this->owner().setContactBeginCallback([this](Node* other) { contactBegin(other); });
-    this->owner().setContactEndCallback([this](Node* other) { contactEnd(other); });
+    if constexpr (hears == Hears::kBeginAndEnd) {
+      this->owner().setContactEndCallback([this](Node* other) { contactEnd(other); });
+    }
     Base::onEnter();
   }
 
   void onExit() override {
     Base::onExit();
     this->owner().setContactBeginCallback({});
-    this->owner().setContactEndCallback({});
+    if constexpr (hears == Hears::kBeginAndEnd) this->owner().setContactEndCallback({});
   }
 
  private:
@@ -30,6 +35,7 @@ class ListensToContacts : public FSM::OwnedBy<Bullet, Base> {
 };
 
 using ContactState = ListensToContacts<FSM::State>;
+using ContactAndSeparationState = ListensToContacts<FSM::State, Hears::kBeginAndEnd>;
 
 // Nodes in the order they were first touched.
 class TouchedNodes {
@@ -43,11 +49,14 @@ class TouchedNodes {
 
   void clear() { nodes_.clear(); }
 
-  // Of two that are as near, the one touched later. Null when there is none.
-  Node* nearestTo(Vec2 point) const {
+  // Of two that are as near, the one touched later. Null when there is none that passes.
+  template <class Test = bool (*)(const Node&)>
+  Node* nearestTo(
+      Vec2 point, Test passes = [](const Node&) { return true; }) const {
     Node* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
     for (Node* node : nodes_) {
+      if (!passes(*node)) continue;
       const float distance = point.distance(node->getPosition());
       if (distance > least) continue;
       least = distance;

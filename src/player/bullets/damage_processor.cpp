@@ -51,7 +51,7 @@ class damageProcessOfOnePerObject : public ContactState {
   TouchedNodes hit_;
 };
 
-class OncePerObjectAndRefresh : public ContactState {
+class OncePerObjectAndRefresh : public ContactAndSeparationState {
  public:
   explicit OncePerObjectAndRefresh(float refresh) : refresh_(refresh) {}
 
@@ -71,7 +71,7 @@ class OncePerObjectAndRefresh : public ContactState {
   }
 
   void onExit() override {
-    ContactState::onExit();
+    ContactAndSeparationState::onExit();
     contacts_.clear();
   }
 

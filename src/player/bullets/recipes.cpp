@@ -109,7 +109,7 @@ Arc readArc(const Json& stat, float timeToPeak) {
 
 void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) {
   chain(root, {new MovePosition_LikelyParabolaState(readArc(stat, stat["spd"].asFloat())),
-               new ExplosionState(stat["projectileIdx"].asInt(Projectile::kBigExplosion)), new Destroy});
+               new ExplosionState(stat["projectileIdx"].asInt()), new Destroy});
 }
 
 // The body slides along the ground, so walls turn it aside.

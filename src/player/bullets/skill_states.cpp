@@ -16,6 +16,18 @@ constexpr float kOrbHeightPerShot = 2;
 
 }  // namespace
 
+void RapierAndFistSkillBulletState::onEnter() {
+  shots_ = 0;
+  moveDir_ = blackboard().get(Key::kMoveDir);
+  generator_ = blackboard().get(Key::kGenerator);
+}
+
+void RapierAndFistSkillBulletState::onExit() {
+  moveDir_ = generator_ = nullptr;
+  blackboard().erase(Key::kMoveDir);
+  blackboard().erase(Key::kGenerator);
+}
+
 void RapierAndFistSkillBulletState::update(float dt) {
   constexpr float kShotInterval = 0.07f;
   if (shots_ >= volley_.fireLimit) return onTransition();
@@ -29,11 +41,11 @@ void RapierAndFistSkillBulletState::update(float dt) {
 }
 
 void RapierAndFistSkillBulletState::fire() const {
-  const Vec2 direction = blackboard()[Key::kMoveDir].getVec2Value();
+  const Vec2 direction = zald::valueOf(moveDir_).getVec2Value();
   const Vec2 left{-direction.y, direction.x};
   const float place = static_cast<float>(shots_) - static_cast<float>(volley_.fireLimit - 1) / 2;
   Bullet::fire({.projectile = volley_.projectile,
-                .generator = blackboard()[Key::kGenerator].getNodeValue(),
+                .generator = zald::valueOf(generator_).getNodeValue(),
                 .position = owner().getPosition() + left * (place * volley_.spacing),
                 .direction = direction,
                 .angle = owner().getViewAngle(),
@@ -58,8 +70,15 @@ void ScrollOfThunderBulletState::update(float) {
 }
 
 void WandOfPowerBulletState::onEnter() {
+  generator_ = blackboard().get(Key::kGenerator);
   hit_ = false;
   ListensToContacts::onEnter();
+}
+
+void WandOfPowerBulletState::onExit() {
+  ListensToContacts::onExit();
+  generator_ = nullptr;
+  blackboard().erase(Key::kGenerator);
 }
 
 void WandOfPowerBulletState::contactBegin(Node* other) {
@@ -69,7 +88,7 @@ void WandOfPowerBulletState::contactBegin(Node* other) {
 void WandOfPowerBulletState::update(float dt) {
   if (!hit_) return Package::update(dt);
   if (const auto& weapon = zald::Inventory::getWeapon()) {
-    weapon->generateSkillBullet(blackboard()[Key::kGenerator].getNodeValue(), owner().getBodyAreaCenter(), 0);
+    weapon->generateSkillBullet(zald::valueOf(generator_).getNodeValue(), owner().getBodyAreaCenter(), 0);
   }
   onTransition();
 }
@@ -145,12 +164,11 @@ void OrbOfChaser_AttackProcessor::onEnter() {
   ContactState::onEnter();
 }
 
-void OrbOfChaser_AttackProcessor::contactBegin(Node* other) {
-  if (other && std::ranges::count(kTargetTags, other->getTag()) > 0) targets_.add(other);
-}
+void OrbOfChaser_AttackProcessor::contactBegin(Node* other) { touched_.add(other); }
 
 void OrbOfChaser_AttackProcessor::update(float dt) {
-  auto* target = dynamic_cast<zaldB2Node*>(targets_.nearestTo(owner().getPosition()));
+  const auto isTarget = [](const Node& node) { return std::ranges::count(kTargetTags, node.getTag()) > 0; };
+  auto* target = dynamic_cast<zaldB2Node*>(touched_.nearestTo(owner().getPosition(), isTarget));
   if (!target) return State::update(dt);
   showBeam(target->getHitAreaCenter());
   owner().attackProcess(target);
@@ -172,8 +190,8 @@ void OrbOfChaser_AttackProcessor::showBeam(Vec2 target) const {
 }
 
 void OrbOfChaser_AttackProcessor::onExit() {
+  clearContactNodes();
   ContactState::onExit();
-  targets_.clear();
 }
 
 }  // namespace AI::BulletEngine

@@ -19,8 +19,10 @@ class RapierAndFistSkillBulletState : public BulletState {
 
   explicit RapierAndFistSkillBulletState(const Volley& volley) : volley_(volley) {}
 
-  void onEnter() override { shots_ = 0; }
+  void onEnter() override;
   void update(float dt) override;
+  // Lets go of the direction and the shooter, so that a pooled bullet keeps no one alive.
+  void onExit() override;
 
  private:
   void fire() const;
@@ -28,6 +30,8 @@ class RapierAndFistSkillBulletState : public BulletState {
   Volley volley_;
   float timer_ = 0;
   int shots_ = 0;
+  zald::ValuePtr moveDir_;
+  zald::ValuePtr generator_;
 };
 
 // Hits every enemy and treasure box of the room.
@@ -41,10 +45,12 @@ class WandOfPowerBulletState : public ListensToContacts<FSM::Package> {
  public:
   void onEnter() override;
   void update(float dt) override;
+  void onExit() override;
 
  private:
   void contactBegin(Node* other) override;
 
+  zald::ValuePtr generator_;
   bool hit_ = false;
 };
 
@@ -89,12 +95,13 @@ class OrbOfChaser_AttackProcessor : public ContactState {
   void onEnter() override;
   void update(float dt) override;
   void onExit() override;
+  void clearContactNodes() { touched_.clear(); }
 
  private:
   void contactBegin(Node* other) override;
   void showBeam(Vec2 target) const;
 
-  TouchedNodes targets_;
+  TouchedNodes touched_;
 };
 
 }  // namespace AI::BulletEngine

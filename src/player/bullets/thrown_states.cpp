@@ -76,16 +76,17 @@ void MovePosition_LikelyParabolaState::placeAt(float distance) {
 }
 
 void ExplosionState::update(float) {
+  beforeBlast();
   Bullet::fire({.projectile = blast_,
                 .generator = &owner(),
                 .position = owner().getPosition(),
                 .filter = Filters::kBombExplosion,
                 .layer = common::playLayerIdx::kBottom});
-  announce();
+  afterBlast();
   onTransition();
 }
 
-void ExplosionState::announce() const { playFX(Sound::fx_Damaged_Boss_01); }
+void ExplosionState::afterBlast() const { playFX(Sound::fx_Damaged_Boss_01); }
 
 void SummonState::update(float) {
   if (!monsters_.empty() && Play::getPlayZone()) summon();

@@ -78,7 +78,8 @@ class ExplosionState : public BulletState {
   void update(float dt) override;
 
  private:
-  virtual void announce() const;
+  virtual void beforeBlast() const {}
+  virtual void afterBlast() const;
 
   int blast_;
 };
@@ -86,8 +87,10 @@ class ExplosionState : public BulletState {
 // Always the big blast, whatever the record names.
 class ExplosionState2 : public ExplosionState {};
 
+// The screen shakes as the blast goes off, in place of its sound.
 class ExplosionAndCameraShakeState : public ExplosionState {
-  void announce() const override { shakeCamera(); }
+  void beforeBlast() const override { shakeCamera(); }
+  void afterBlast() const override {}
 };
 
 // Hatches one of the monsters on or beside the landing place.

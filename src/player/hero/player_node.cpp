@@ -53,8 +53,10 @@ bool payFor(zald::Item& item) {
 
 playerNode* playerNode::create() {
   const auto info = common::monsterInfoTable::get(common::monsterInfo::kHeroIdx);
-  if (!info) return nullptr;
-  auto* hero = makeNode<playerNode>(info, common::veskStatInfoTable::get(common::veskStatInfo::kHeroIdx));
+  // The table answers a missing row with its all-zero record, which would make a hero of straw.
+  const auto baseStats = common::veskStatInfoTable::get(common::veskStatInfo::kHeroIdx);
+  if (!info || !baseStats || baseStats == common::veskStatInfoTable::get_Empty()) return nullptr;
+  auto* hero = makeNode<playerNode>(info, baseStats);
   if (!hero->init(false)) return nullptr;
 
   hero->setPosition(director().getVisibleSize().center());
@@ -79,10 +81,17 @@ playerNode::playerNode(std::shared_ptr<const common::monsterInfo> info,
 void playerNode::updateAtk() { atk = std::max(baseStats_->atk + Inventory::getAdditionalAtk(), 1); }
 
 void playerNode::updateAtkSpd() {
+  // Each frame of a swing takes a third of the interval, so that the three frames of a swing fill it.
+  constexpr float kShareOfFrame = 0.3333334f;
   atkSpdStat_ = baseStats_->atkSpd + Inventory::getInstantAtkSpd();
-  const float interval = attackInterval(Inventory::getWeapon().get(), atkSpdStat_);
+  const float frameDelay = attackInterval(Inventory::getWeapon().get(), atkSpdStat_) * kShareOfFrame;
+  const auto& animations = getInfo().animation.animations;
   const auto [front, side, back] = AI::Player::kAttackAnimations;
-  for (const zald::ani::eIdx swing : {front, side, back}) setAniDelay(swing, interval);
+  for (const zald::ani::eIdx swing : {front, side, back}) {
+    const auto found = animations.find(swing);
+    if (found != animations.end())
+      setAniDelay(swing, frameDelay * static_cast<float>(found->second->frames.size()));
+  }
 }
 
 void playerNode::updateSpd() {

@@ -13,7 +13,7 @@ class playerNode : public zald::Actor {
  public:
   static constexpr int kControllerId = 1;
 
-  // Registers him with the running play. Null when his record or his picture is missing.
+  // Registers him with the running play. Null when one of his records or his picture is missing.
   static playerNode* create();
 
   playerNode(std::shared_ptr<const common::monsterInfo> info,

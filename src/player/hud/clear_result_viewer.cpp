@@ -33,35 +33,49 @@ bool ClearResultViewer::init(int regionIdx) {
     addChild(icon);
   }
 
-  const RegionClearResult& before =
-      RegionClearResults::get(RegionInfo::getLastRegionIdx(RegionInfo::getLastRegionIdx(regionIdx)));
-  const auto readout = [this](Vec2 position, float scale, int reference) {
-    return Readout{addFigures(*this, "", {position, Anchor::kBottomLeft, 0, scale}), reference};
+  const auto readout = [this](Vec2 position, float scale, std::string text) {
+    return Readout{addFigures(*this, std::move(text), {position, Anchor::kBottomLeft, 0, scale})};
   };
-  hp_ = readout({-24, 137}, 1, before.remainHP);
-  maxHp_ = readout({-24, 123}, 1, before.instantHP);
-  keys_ = readout({22, 117}, 1, before.remainKEY);
-  money_ = readout({-24, 108}, 1, before.remainGOLD);
-  reinforce_ = readout({14, 66}, 2, before.weaponREINFORCE);
-  attack_ = readout({-2, 44}, 2, before.instantATK);
-  attackSpeed_ = readout({-2, 22}, 2, before.instantATKSPD);
-  moveSpeed_ = readout({-2, 0}, 2, before.instantMOVESPD);
+  hp_ = readout({-24, 137}, 1, hearts(shown.remainHP));
+  maxHp_ = readout({-24, 123}, 1, "");
+  keys_ = readout({22, 117}, 1, std::to_string(shown.remainKEY));
+  money_ = readout({-24, 108}, 1, std::to_string(shown.remainGOLD));
+  reinforce_ = readout({14, 66}, 2, std::to_string(shown.weaponREINFORCE));
+  attack_ = readout({-2, 44}, 2, "");
+  attackSpeed_ = readout({-2, 22}, 2, "");
+  moveSpeed_ = readout({-2, 0}, 2, "");
   return true;
 }
 
 void ClearResultViewer::onEnter() {
   const RegionClearResult& shown = startOf(regionIdx_);
-  const auto base = common::veskStatInfoTable::get(common::veskStatInfo::kHeroIdx);
-
-  hp_.show(hearts(shown.remainHP), shown.remainHP);
-  maxHp_.show(hearts(base->hpAmount + UserStats::get_AdditionalHP() + shown.instantHP), shown.instantHP);
-  keys_.show(shown.remainKEY, shown.remainKEY);
-  money_.show(shown.remainGOLD, shown.remainGOLD);
-  reinforce_.show(shown.weaponREINFORCE, shown.weaponREINFORCE);
-  attack_.show(base->atk + UserStats::get_AdditionalATK() + shown.instantATK, shown.instantATK);
-  attackSpeed_.show(base->atkSpd + shown.instantATKSPD, shown.instantATKSPD);
-  moveSpeed_.show(base->spd + shown.instantMOVESPD, shown.instantMOVESPD);
+  if (shown.isCleared()) show(shown);
   Node::onEnter();
+}
+
+// Coloured against what he took into the region before, as that stands now.
+void ClearResultViewer::show(const RegionClearResult& shown) {
+  const RegionClearResult& before =
+      RegionClearResults::get(RegionInfo::getLastRegionIdx(RegionInfo::getLastRegionIdx(regionIdx_)));
+  const auto base = common::veskStatInfoTable::get(common::veskStatInfo::kHeroIdx);
+  const auto showAgainst = [](Readout& readout, std::string text, int value, int reference) {
+    readout.reference = reference;
+    readout.show(std::move(text), value);
+  };
+
+  showAgainst(hp_, hearts(shown.remainHP), shown.remainHP, before.remainHP);
+  showAgainst(maxHp_, hearts(base->hpAmount + UserStats::get_AdditionalHP() + shown.instantHP),
+              shown.instantHP, before.instantHP);
+  showAgainst(keys_, std::to_string(shown.remainKEY), shown.remainKEY, before.remainKEY);
+  showAgainst(money_, std::to_string(shown.remainGOLD), shown.remainGOLD, before.remainGOLD);
+  showAgainst(reinforce_, std::to_string(shown.weaponREINFORCE), shown.weaponREINFORCE,
+              before.weaponREINFORCE);
+  showAgainst(attack_, std::to_string(base->atk + UserStats::get_AdditionalATK() + shown.instantATK),
+              shown.instantATK, before.instantATK);
+  showAgainst(attackSpeed_, std::to_string(base->atkSpd + shown.instantATKSPD), shown.instantATKSPD,
+              before.instantATKSPD);
+  showAgainst(moveSpeed_, std::to_string(base->spd + shown.instantMOVESPD), shown.instantMOVESPD,
+              before.instantMOVESPD);
 }
 
 }  // namespace zald::UI

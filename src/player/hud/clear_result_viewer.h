@@ -3,6 +3,10 @@
 #include "platform/node.h"
 #include "player/hud/readouts.h"
 
+namespace zald {
+struct RegionClearResult;
+}
+
 namespace zald::UI {
 
 // The signboard over a shortcut: what the hero would take along into that region, coloured by how it
@@ -17,6 +21,8 @@ class ClearResultViewer : public Node {
   void onEnter() override;
 
  private:
+  void show(const RegionClearResult& shown);
+
   int regionIdx_ = 0;
   Readout hp_;
   Readout maxHp_;

@@ -16,6 +16,11 @@ endingUI::endingUI() : button_(Widget::createWithPicture("pauseAndResumeButton_0
 
 void endingUI::releaseTouchCallback() { button_->setTouchHandler(nullptr); }
 
+void endingUI::onExit() {
+  releaseTouchCallback();
+  Node::onExit();
+}
+
 void endingUI::onTouchEvent_forStop() {
   button_->setVisible(false);
   releaseTouchCallback();

@@ -10,6 +10,8 @@ class endingUI : public Node {
   static endingUI* create() { return makeNode<endingUI>(); }
   endingUI();
 
+  void onExit() override;
+
  private:
   void onTouchEvent_forStop();
   void releaseTouchCallback();

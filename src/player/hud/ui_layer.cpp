@@ -194,9 +194,8 @@ void uiLayer::updateSkillStack(int max, int current, bool usesStack) {
 void uiLayer::updateSkillPoint(int perStack, int points) { skillStack_->updateSkillPoint(perStack, points); }
 
 void uiLayer::pickupSubWeapon(const std::shared_ptr<zald::SubWeapon>& subWeapon, bool withEffect) {
-  if (!subWeapon) return;
-  subWeapons_->add(subWeapon->getItemInfo(), subWeapon->getQuantity(), withEffect);
-  if (input_) input_->subweaponActive(true);
+  if (subWeapon) subWeapons_->add(subWeapon->getItemInfo(), subWeapon->getQuantity(), withEffect);
+  if (input_) input_->subweaponActive(subWeapon != nullptr);
 }
 
 void uiLayer::dropFirstSubWeapon() {

@@ -127,7 +127,9 @@ Vec2 inputLayer::getArrowPosition() const {
 }
 
 void inputLayer::setArrowPosition(Vec2 position) {
-  if (iInput* layout = shownLayout()) layout->setArrowPosition(position);
+  for (iInput* device : devices_) {
+    if (isTouchLayout(device) && device->isVisible()) device->setArrowPosition(position);
+  }
 }
 
 }  // namespace zald

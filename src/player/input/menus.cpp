@@ -26,6 +26,8 @@ constexpr float kPauseButtonInset = 5;
 constexpr float kHandleShareOfWindowWidth = 0.3f;
 constexpr float kHandleBarGap = 45;
 constexpr float kHandleBarThickness = 4;
+// Where the pad rests until a player moves it; the handle follows the pad from the first frame on.
+constexpr Vec2 kHandleStart{75, 62.2f};
 
 struct LayoutButton {
   const char* frame;
@@ -129,7 +131,8 @@ Input_Touch_SettingsMenu::Input_Touch_SettingsMenu(bool forIntro, float shareOfW
 
 void Input_Touch_SettingsMenu::addExitButton(Size size, Vec2 position) {
   const auto leave = [this] {
-    if (std::exchange(exiting_, true)) return;
+    if (exiting_ || !Region::running()) return;
+    exiting_ = true;
     playFX(Sound::fx_Click_03);
     exitRegion(forIntro_ ? ExitType::kFirstStartSettings : ExitType::kSettings);
   };
@@ -154,7 +157,7 @@ void Input_Touch_MainMenu_ArrowAdjust::addHandle() {
                                   {1, 0.5f}, {0, middle.y}));
   handle_->setTag(kHandleTag);
   handle_->setOpacity(kPanelOpacity);
-  handle_->setPosition(UserSetting::getArrowPos() + handleOffset_);
+  handle_->setPosition(kHandleStart + handleOffset_);
   handle_->setTouchHandler([this](const Touch& touch) { onHandleTouch(touch); });
   addChild(handle_, kHandleDepth);
 }

@@ -79,9 +79,12 @@ void Input_Touch_AnalogStickBase::addTouchArea(bool showArea) {
 // Attack is in the corner, with the skill above it and the sub-weapon to its left.
 void Input_Touch_AnalogStickBase::addActionButtons() {
   const float right = director().getWinSize().width;
-  Widget* attackButton = addActionButton(kAttackKey, "inputAttackKey.png", {1, 9}, {10, 10});
-  skillButton_ = addActionButton(kSkillKey, "inputSkillKey.png", {0, 3}, {3, 3});
-  subWeaponButton_ = addActionButton(kSubWeaponKey, "inputSubWeaponKey.png", {0, 10}, {3, 10});
+  Widget* attackButton = addActionButton(&Input_Touch_AnalogStickBase::onTouchEvent_forAttack,
+                                         "inputAttackKey.png", {1, 9}, {10, 10});
+  skillButton_ = addActionButton(&Input_Touch_AnalogStickBase::onTouchEvent_forWeaponSpecialAttack,
+                                 "inputSkillKey.png", {0, 3}, {3, 3});
+  subWeaponButton_ = addActionButton(&Input_Touch_AnalogStickBase::onTouchEvent_forSubWeaponUse,
+                                     "inputSubWeaponKey.png", {0, 10}, {3, 10});
 
   const Size attack = attackButton->getContentSize();
   attackButton->setPosition({right, 0});
@@ -92,8 +95,8 @@ void Input_Touch_AnalogStickBase::addActionButtons() {
 }
 
 // The button is placed by its bottom-right corner, and takes touches a margin beyond its picture.
-Widget* Input_Touch_AnalogStickBase::addActionButton(KeyCode key, std::string_view frame, Vec2 pictureAt,
-                                                     Size margin) {
+Widget* Input_Touch_AnalogStickBase::addActionButton(ButtonHandler handler, std::string_view frame,
+                                                     Vec2 pictureAt, Size margin) {
   auto* button = makeNode<Widget>();
   if (Sprite* picture = Sprite::createFromFrame(frame)) {
     const Size size = picture->getContentSize();
@@ -103,11 +106,13 @@ Widget* Input_Touch_AnalogStickBase::addActionButton(KeyCode key, std::string_vi
     button->addChild(picture);
   }
   button->setAnchorPoint({1, 0});
-  button->setTouchHandler([this, key](const Touch& touch) {
-    if (touch.type != TouchEventType::kMoved) setKey(key, !touch.isLifted());
-  });
+  button->setTouchHandler([this, handler](const Touch& touch) { (this->*handler)(touch); });
   addChild(button);
   return button;
+}
+
+void Input_Touch_AnalogStickBase::holdKey(KeyCode key, const Touch& touch) {
+  if (touch.type != TouchEventType::kMoved) setKey(key, !touch.isLifted());
 }
 
 // The key is dropped either way, so that a finger left on the button does not spend the next stack too.
@@ -126,8 +131,9 @@ void Input_Touch_AnalogStickBase::setArrowPosition(Vec2 position) {
   home_ = arrow_->getPosition();
 }
 
-void Input_Touch_AnalogStickBase::moveArrow(Vec2 position) {
+Vec2 Input_Touch_AnalogStickBase::moveArrow(Vec2 position) {
   arrow_->setPosition(convert_inArrowMoveRange(position));
+  return arrow_->getPosition();
 }
 
 void Input_Touch_AnalogStickBase::onTouchEvent(const Touch& touch) {
@@ -135,11 +141,11 @@ void Input_Touch_AnalogStickBase::onTouchEvent(const Touch& touch) {
     stopSteering();
     arrow_->setPosition(home_);
   } else if (touch.type == TouchEventType::kBegan) {
-    onFingerDown(touch.location);
+    lastTouch_ = onFingerDown(touch.location);
   } else if (touch.location != lastTouch_) {
     onFingerMoved(touch.location);
+    lastTouch_ = touch.location;
   }
-  lastTouch_ = touch.location;
 }
 
 void Input_Touch_AnalogStickBase::touchInputProcess(Vec2 finger) {
@@ -164,8 +170,9 @@ void Input_Touch_AnalogStickBase::stopSteering() {
   setInputDir({});
 }
 
-void Input_Touch_Type00::onFingerDown(Vec2 finger) {
+Vec2 Input_Touch_Type00::onFingerDown(Vec2 finger) {
   if (finger.distance(getArrowPosition()) >= kFixedPadDeadRadius) touchInputProcess(finger);
+  return finger;
 }
 
 void Input_Touch_Type01::onFingerMoved(Vec2 finger) {

@@ -21,19 +21,27 @@ class Input_Touch_AnalogStickBase : public Input_Base {
   // `showArea` lights up the half of the screen that steers, for the settings screens.
   bool setupTouchInterface(Tag tag, std::string_view arrowFrame, bool showArea);
 
-  virtual void onFingerDown(Vec2 finger) = 0;
+  // Gives the point that the next movement of the finger is measured from.
+  virtual Vec2 onFingerDown(Vec2 finger) = 0;
   virtual void onFingerMoved(Vec2 finger) { touchInputProcess(finger); }
 
   // Steers from the pad's centre towards the finger.
   void touchInputProcess(Vec2 finger);
-  // As near to that position as keeps the pad whole in its half of the screen.
-  void moveArrow(Vec2 position);
+  // As near to that position as keeps the pad whole in its half of the screen. Gives where it went.
+  Vec2 moveArrow(Vec2 position);
   const Node& arrow() const { return *arrow_; }
 
  private:
   void addTouchArea(bool showArea);
+  using ButtonHandler = void (Input_Touch_AnalogStickBase::*)(const Touch&);
+
   void addActionButtons();
-  Widget* addActionButton(KeyCode key, std::string_view frame, Vec2 pictureAt, Size margin);
+  Widget* addActionButton(ButtonHandler handler, std::string_view frame, Vec2 pictureAt, Size margin);
+  // Each holds its key down for as long as the finger that began on its button.
+  void onTouchEvent_forAttack(const Touch& touch) { holdKey(kAttackKey, touch); }
+  void onTouchEvent_forWeaponSpecialAttack(const Touch& touch) { holdKey(kSkillKey, touch); }
+  void onTouchEvent_forSubWeaponUse(const Touch& touch) { holdKey(kSubWeaponKey, touch); }
+  void holdKey(KeyCode key, const Touch& touch);
   void onTouchEvent(const Touch& touch);
   void keyInputWithTouch(float degrees);
   void stopSteering();
@@ -52,7 +60,7 @@ class Input_Touch_Type00 : public Input_Touch_AnalogStickBase {
   bool init(bool showArea) { return setupTouchInterface(kType00Tag, "inputArrowGuide3.png", showArea); }
 
  private:
-  void onFingerDown(Vec2 finger) override;
+  Vec2 onFingerDown(Vec2 finger) override;
 };
 
 // The pad jumps to the finger, and is then dragged along behind it.
@@ -62,7 +70,7 @@ class Input_Touch_Type01 : public Input_Touch_AnalogStickBase {
   bool init(bool showArea) { return setupTouchInterface(kType01Tag, "inputArrowGuide.png", showArea); }
 
  private:
-  void onFingerDown(Vec2 finger) override { moveArrow(finger); }
+  Vec2 onFingerDown(Vec2 finger) override { return moveArrow(finger); }
   void onFingerMoved(Vec2 finger) override;
 };
 
@@ -73,7 +81,7 @@ class Input_Touch_Type02 : public Input_Touch_AnalogStickBase {
   bool init(bool showArea) { return setupTouchInterface(kType02Tag, "inputArrowGuide2.png", showArea); }
 
  private:
-  void onFingerDown(Vec2 finger) override { moveArrow(finger); }
+  Vec2 onFingerDown(Vec2 finger) override { return moveArrow(finger); }
 };
 
 }  // namespace zald

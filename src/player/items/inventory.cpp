@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/hero/player_node.h"
 #include "player/items/run_display.h"
 #include "player/items/sub_weapon.h"
 #include "player/items/weapon.h"
@@ -112,7 +113,8 @@ void Inventory::ApplyUserStatsToUI() {
   tellHud(&uiLayer::updateHP, instance.hp_);
   tellHud(&uiLayer::pickupMoney, instance.money_);
   tellHud(&uiLayer::pickupKey, instance.keys_);
-  RunDisplay::refreshWeapon();
+  tellHud(&uiLayer::pickupWeapon, instance.weapon_);
+  if (playerNode* hero = Play::getPC()) hero->updateWeapon();
 }
 
 void Inventory::changeMoney(int amount) { tellHud(&uiLayer::pickupMoney, instance.money_ += amount); }

@@ -30,12 +30,22 @@ struct RunStat {
   int (*aboveBase)();
   int bonusItem;  // Whose picture flies to the HUD when a gamble pays off.
 };
-constexpr RunStat kAttack{Inventory::IncreaseInstantAtk, RunDisplay::refreshAtk, Inventory::getAdditionalAtk,
+// How far the hero's stat now stands above his base one.
+template <int (playerNode::*stat)() const, int common::veskStatInfo::*base>
+int heroAboveBase() {
+  const playerNode* hero = Play::getPC();
+  return hero ? (hero->*stat)() - common::veskStatInfo::ofHero().*base : 0;
+}
+
+constexpr RunStat kAttack{Inventory::IncreaseInstantAtk, RunDisplay::refreshAtk,
+                          heroAboveBase<&playerNode::getAtkStat, &common::veskStatInfo::atk>,
                           ItemIdx::kAttackBonus};
 constexpr RunStat kAttackSpeed{Inventory::IncreaseInstantAtkSpd, RunDisplay::refreshAtkSpd,
-                               Inventory::getInstantAtkSpd, ItemIdx::kAttackSpeedBonus};
+                               heroAboveBase<&playerNode::getAtkSpdStat, &common::veskStatInfo::atkSpd>,
+                               ItemIdx::kAttackSpeedBonus};
 constexpr RunStat kMoveSpeed{Inventory::IncreaseInstantMoveSpd, RunDisplay::refreshMoveSpd,
-                             Inventory::getInstantMoveSpd, ItemIdx::kMoveSpeedBonus};
+                             heroAboveBase<&playerNode::getMoveSpdStat, &common::veskStatInfo::spd>,
+                             ItemIdx::kMoveSpeedBonus};
 
 int amountOf(const itemInfo& info) { return info.data["amount"].asInt(); }
 // The hit points that a heart container adds to the maximum; its amount is what it heals.

@@ -68,7 +68,7 @@ Shot SubWeapon::shotOf(const common::itemInfo& item, Vec2 position) {
           .damageWeight = item.data["weightForDamage"].asFloat()};
 }
 
-void SubWeapon::generateBullet(Vec2 position, float angle) {
+void SubWeapon::generateBullet(Vec2 position, float angleDeg) {
   if (coolLeft_ > 0) return;
   beginCool();
   playFX(common::zaldIndexGenerator_SubWeaponUseSound::get());
@@ -76,8 +76,8 @@ void SubWeapon::generateBullet(Vec2 position, float angle) {
   zaldB2Node* hero = Play::getPlayerB2Node();
   Shot shot = shotOf(*item_, position);
   if (item_->idx != kThunderScroll) {
-    shot.direction = common::directionOfAngle(angle);
-    shot.angle = angle;
+    shot.direction = common::directionOfAngle(angleDeg);
+    shot.angle = angleDeg;
   }
 
   switch (item_->idx) {

@@ -21,7 +21,7 @@ class SubWeapon {
   SubWeapon(ItemInfo item, int quantity) : item_(std::move(item)), quantity_(quantity) {}
 
   // The hero uses one, unless the last use was a moment ago. The angle is degrees clockwise from up.
-  void generateBullet(Vec2 position, float angle);
+  void generateBullet(Vec2 position, float angleDeg);
   void update(float dt);
   void beginCool() { coolLeft_ = kCoolSeconds; }
 

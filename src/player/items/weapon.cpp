@@ -48,19 +48,19 @@ Weapon::Weapon(ItemInfo item, int reinforceLevel) : stat_{std::move(item), reinf
   stat_.init();
 }
 
-void Weapon::generateBullet(Node* shooter, Vec2 position, float angle) {
+void Weapon::generateBullet(Node* shooter, Vec2 position, float angleDeg) {
   const bool skillInstead = skillUseType_ == SkillUseType::kRandom && rollRandomSkill();
   const bool skillAsWell = skillUseType_ == SkillUseType::kAutomatic && spendSkillStack();
   if (skillAsWell) showSkillPoint();
-  if (skillInstead || skillAsWell) fire(kSkillProjectile, shooter, position, angle);
+  if (skillInstead || skillAsWell) fire(kSkillProjectile, shooter, position, angleDeg);
   skillPointRegenerateWithFire();
-  if (!skillInstead) fire(kProjectile, shooter, position, angle);
+  if (!skillInstead) fire(kProjectile, shooter, position, angleDeg);
 }
 
-void Weapon::generateSkillBullet(Node* shooter, Vec2 position, float angle) {
-  if (skillUseType_ == SkillUseType::kFree || (skillUseType_ == SkillUseType::kKey && spendSkillStack())) {
-    fire(kSkillProjectile, shooter, position, angle);
-  }
+void Weapon::generateSkillBullet(Node* shooter, Vec2 position, float angleDeg) {
+  const bool used =
+      skillUseType_ == SkillUseType::kFree || (skillUseType_ == SkillUseType::kKey && spendSkillStack());
+  if (used && stat_.item->data.has(kSkillProjectile)) fire(kSkillProjectile, shooter, position, angleDeg);
 }
 
 bool Weapon::rollRandomSkill() {
@@ -78,12 +78,12 @@ bool Weapon::spendSkillStack() {
   return true;
 }
 
-void Weapon::fire(const char* projectileKey, Node* shooter, Vec2 position, float angle) const {
+void Weapon::fire(const char* projectileKey, Node* shooter, Vec2 position, float angleDeg) const {
   Bullet::fire({.projectile = stat_.item->data[projectileKey].asInt(),
                 .generator = shooter,
                 .position = position,
-                .direction = common::directionOfAngle(angle),
-                .angle = angle,
+                .direction = common::directionOfAngle(angleDeg),
+                .angle = angleDeg,
                 .filter = Filters::kHeroWeaponBullet,
                 .tag = gameNodeTag::PLAYER_WEAPON_BULLET,
                 .atk = stat_.atk,

@@ -44,8 +44,8 @@ class Weapon {
   Weapon(ItemInfo item, int reinforceLevel);
 
   // Angles are degrees clockwise from up.
-  void generateBullet(Node* shooter, Vec2 position, float angle);
-  void generateSkillBullet(Node* shooter, Vec2 position, float angle);
+  void generateBullet(Node* shooter, Vec2 position, float angleDeg);
+  void generateSkillBullet(Node* shooter, Vec2 position, float angleDeg);
   void update(float dt);
 
   void recoverySkillPoint(unsigned points);
@@ -69,7 +69,7 @@ class Weapon {
   bool rollRandomSkill();
   bool spendSkillStack();
   void regenerate(SkillPointRegenType cause);
-  void fire(const char* projectileKey, Node* shooter, Vec2 position, float angle) const;
+  void fire(const char* projectileKey, Node* shooter, Vec2 position, float angleDeg) const;
   void showSkillStack() const;
   void showSkillPoint() const;
 

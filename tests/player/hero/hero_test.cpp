@@ -8,6 +8,7 @@
 #include "support/played_game.h"
 #include "support/test_input.h"
 #include "tables/item_info.h"
+#include "tables/stat_info.h"
 
 namespace {
 
@@ -211,6 +212,16 @@ TEST_F(Hero, DiesEvenWhileHeldAndEndsTheRun) {
   run(1.4f);
   EXPECT_TRUE(dungeon->isRunning());
   EXPECT_TRUE(runUntil([&] { return !dungeon->isRunning(); }));
+}
+
+TEST_F(Hero, IsNotMadeWithoutHisStats) {
+  enterArena();
+  playerNode* const playing = Play::getPC();
+  files.assets[common::veskStatInfo::kPath] = "[]";
+  common::veskStatInfoTable::clear();
+  common::veskStatInfoTable::load();
+  EXPECT_EQ(playerNode::create(), nullptr);
+  EXPECT_EQ(Play::getPC(), playing);
 }
 
 TEST_F(Hero, StruckDownInAGateDiesOnItsOtherSide) {

@@ -146,6 +146,11 @@ TEST_F(Hud, KeepsTheSubWeaponRowInStep) {
   run(0.5f);
   EXPECT_THAT(texts(row), ElementsAre("9"));
   EXPECT_LT(centerOf(&picture).distance(row.getPosition()), 0.1f);
+
+  const size_t buttons = shown<Widget>(hud()).size();
+  hud().pickupSubWeapon(nullptr, false);
+  EXPECT_EQ(shown<Widget>(hud()).size(), buttons - 1) << "nothing to throw";
+  EXPECT_THAT(texts(row), ElementsAre("9"));
 }
 
 TEST_F(Hud, FliesPickupsToTheirPlaces) {
@@ -232,11 +237,19 @@ TEST_F(Panels, TheSignboardComparesTheLastTwoResults) {
                                                       .instantMOVESPD = 9 - base->spd});
   ClearResultViewer* board = ClearResultViewer::create(RegionIdx::kLevel1);
   ASSERT_NE(board, nullptr);
-  director.getRunningScene()->addChild(board);
+  EXPECT_THAT(texts(*board), ElementsAre("2.5", "", "41", "250", "3", "", "", ""));
 
+  // Compared with the result as it stands when the board is shown.
+  RegionClearResults::add(RegionIdx::kIntro, {.remainHP = 2, .remainGOLD = 200, .remainKEY = 41});
+  director.getRunningScene()->addChild(board);
   EXPECT_THAT(texts(*board), ElementsAre("2.5", "10", "41", "250", "3", "7", "8", "9"));
   EXPECT_EQ(colorOf(*board, "2.5"), Constant::getStatColor_High());
   EXPECT_EQ(colorOf(*board, "41"), Constant::getStatColor_Equal());
+  EXPECT_EQ(colorOf(*board, "250"), Constant::getStatColor_High());
+
+  RegionClearResults::add(RegionIdx::kIntro, {.remainHP = 2, .remainGOLD = 300, .remainKEY = 41});
+  board->removeFromParent();
+  director.getRunningScene()->addChild(board);
   EXPECT_EQ(colorOf(*board, "250"), Constant::getStatColor_Low());
   EXPECT_THAT(shown<weaponIcon>(*board), IsEmpty()) << "there is no such weapon";
 }

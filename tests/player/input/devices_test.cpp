@@ -157,6 +157,9 @@ TEST_F(Devices, TheDraggedPadTrailsTheFingerWithinItsHalfOfTheScreen) {
   test::touchDown({10, 200});
   EXPECT_EQ(held(), "");
   EXPECT_THAT(pad->getPosition(), IsNear(Vec2{45, 200}));
+  // The finger stays beyond the edge, and steers from the pad that stopped there.
+  test::touchMove({10, 200});
+  EXPECT_EQ(held(), "L");
   test::touchMove({200, 200});
   EXPECT_EQ(held(), "R");
   EXPECT_THAT(pad->getPosition(), IsNear(Vec2{200 - 0.4f * pad->getContentSize().width, 200}));
