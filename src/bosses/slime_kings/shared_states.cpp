@@ -15,7 +15,7 @@ void PoseState::onEnter() {
   Package::onEnter();
 }
 
-FSM::State* newSleepState() { return braking(new SleepState({.loop = ani::kSleep, .hitTargetsHero = true})); }
+FSM::State* newSleepState() { return braking(new SleepState(kSleepOptions)); }
 
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position) {
   zald::Effect* effect = zald::Effect::create(position, bubble);

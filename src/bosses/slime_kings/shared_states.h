@@ -34,6 +34,8 @@ class PoseState : public MonsterPackage {
   ani::eIdx pose_;
 };
 
+// Both kings sleep the same way, and wake to blame the hero for any hit.
+inline constexpr SleepState::Options kSleepOptions{.loop = ani::kSleep, .hitTargetsHero = true};
 FSM::State* newSleepState();
 // Hangs a bubble on the king, with a sound. Null when the effect is unknown.
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position);

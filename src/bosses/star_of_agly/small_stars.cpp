@@ -10,11 +10,6 @@ namespace {
 
 using common::ZaldMath;
 
-constexpr starOfAgly::Tuning kEasy{
-    .hitSlowRate = 0.4f, .hitSlowTime = 0.5f, .fireInterval = 4, .summonChance = 20};
-constexpr starOfAgly::Tuning kNormal{
-    .hitSlowRate = 0.5f, .hitSlowTime = 0.3f, .fireInterval = 3, .summonChance = 30};
-
 struct Look {
   EffectId core;
   EffectId cap;
@@ -39,6 +34,72 @@ class DamagedBounceState : public JellyAction {
     Package::onEvent(event);
   }
 };
+
+class LivePhase : public SpinningPhase {
+ public:
+  LivePhase(const Look& look, float hitSlowRate, float hitSlowTime)
+      : look_(look), hitSlowRate_(hitSlowRate), slowClock_(hitSlowTime) {
+    calm_ = addState(new FSM::Package, true);
+    calm_->addEventTransition(kBounce, Message::DAMAGED);
+    addState(new DamagedBounceState)->addNormalTransition(kCalm);
+  }
+
+  void addFire(float interval, FSM::State* fire) {
+    calm_->addTimerTransition(kFire, interval);
+    addState(fire)->addNormalTransition(kCalm);
+  }
+
+ private:
+  zald::Effect* decorate() override {
+    zald::Effect* core = addPart(owner().getView(), look_.core, look_.center);
+    addEye(owner().getView(), look_.center);
+    addPart(owner().getView(), look_.cap, look_.center);
+    return core;
+  }
+
+  void onEnter() override {
+    isSlowed_ = false;
+    SpinningPhase::onEnter();
+  }
+
+  void onEvent(const FSM::Event& event) override {
+    if (event.message == Message::DAMAGED) {
+      setSpeedRate(hitSlowRate_);
+      slowClock_.restart();
+      isSlowed_ = true;
+    }
+    Package::onEvent(event);
+  }
+
+  void update(float dt) override {
+    if (isSlowed_ && slowClock_.tick(dt)) {
+      setSpeedRate(1);
+      isSlowed_ = false;
+    }
+    SpinningPhase::update(dt);
+  }
+
+  Look look_;
+  float hitSlowRate_;
+  Interval slowClock_;
+  bool isSlowed_ = false;
+  FSM::State* calm_;
+};
+
+LivePhase* addLifeAndDeath(FSM::Package& root, const Look& look, float hitSlowRate, float hitSlowTime) {
+  auto* life = root.addState(new LivePhase(look, hitSlowRate, hitSlowTime), true);
+  auto* dying = addDying(root, {.duration = 1, .explosionInterval = 0.1f, .soundInterval = 0.2f});
+  life->addEventTransition(dying->index(), Message::DIE);
+  return life;
+}
+
+}  // namespace
+}  // namespace NS_StarOfAgly
+
+namespace NS_StarOfAgly2 {
+namespace {
+
+using namespace NS_StarOfAgly;
 
 class FireState : public JellyAction {
  public:
@@ -82,81 +143,32 @@ class FireState : public JellyAction {
   zald::EffectHandle chargeMark_;
 };
 
-class LivePhase : public SpinningPhase {
- public:
-  LivePhase(const Look& look, const starOfAgly::Tuning& tuning)
-      : look_(look), hitSlowRate_(tuning.hitSlowRate), slowClock_(tuning.hitSlowTime) {
-    calm_ = addState(new FSM::Package, true);
-    calm_->addEventTransition(kBounce, Message::DAMAGED);
-    addState(new DamagedBounceState)->addNormalTransition(kCalm);
-  }
-
-  void addFire(float interval, int summonChance) {
-    calm_->addTimerTransition(kFire, interval);
-    addState(new FireState(summonChance))->addNormalTransition(kCalm);
-  }
-
- private:
-  zald::Effect* decorate() override {
-    zald::Effect* core = addPart(owner().getView(), look_.core, look_.center);
-    addEye(owner().getView(), look_.center);
-    addPart(owner().getView(), look_.cap, look_.center);
-    return core;
-  }
-
-  void onEnter() override {
-    isSlowed_ = false;
-    SpinningPhase::onEnter();
-  }
-
-  void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::DAMAGED) {
-      setSpeedRate(hitSlowRate_);
-      slowClock_.restart();
-      isSlowed_ = true;
-    }
-    Package::onEvent(event);
-  }
-
-  void update(float dt) override {
-    if (isSlowed_ && slowClock_.tick(dt)) {
-      setSpeedRate(1);
-      isSlowed_ = false;
-    }
-    SpinningPhase::update(dt);
-  }
-
-  Look look_;
-  float hitSlowRate_;
-  Interval slowClock_;
-  bool isSlowed_ = false;
-  FSM::State* calm_;
-};
-
-LivePhase* addLifeAndDeath(FSM::Package& root, const Look& look, const starOfAgly::Tuning& tuning) {
-  auto* life = root.addState(new LivePhase(look, tuning), true);
-  auto* dying = addDying(root, {.duration = 1, .explosionInterval = 0.1f, .soundInterval = 0.2f});
-  life->addEventTransition(dying->index(), Message::DIE);
-  return life;
-}
-
 }  // namespace
-}  // namespace NS_StarOfAgly
+}  // namespace NS_StarOfAgly2
 
 using namespace NS_StarOfAgly;
 
 FSM::EnginePtr starOfAgly::create_Battle(Monster& owner) {
-  return build(owner, &starOfAgly::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &starOfAgly::setup_forEasy, &starOfAgly::setup_forNormal);
 }
 
-void starOfAgly::setup(const Tuning& tuning) { addLifeAndDeath(root(), kPlainLook, tuning); }
+void starOfAgly::setup_forEasy() { setup(0.4f, 0.5f); }
+void starOfAgly::setup_forNormal() { setup(0.5f, 0.3f); }
+
+void starOfAgly::setup(float hitSlowRate, float hitSlowTime) {
+  addLifeAndDeath(root(), kPlainLook, hitSlowRate, hitSlowTime);
+}
 
 FSM::EnginePtr starOfAgly2::create_Battle(Monster& owner) {
-  return build(owner, &starOfAgly2::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &starOfAgly2::setup_forEasy, &starOfAgly2::setup_forNormal);
 }
 
-void starOfAgly2::setup(const starOfAgly::Tuning& tuning) {
-  addLifeAndDeath(root(), kShooterLook, tuning)->addFire(tuning.fireInterval, tuning.summonChance);
+void starOfAgly2::setup_forEasy() { setup(0.4f, 0.5f, 4, 20); }
+void starOfAgly2::setup_forNormal() { setup(0.5f, 0.3f, 3, 30); }
+
+void starOfAgly2::setup(float hitSlowRate, float hitSlowTime, float fireInterval, float summonChance) {
+  addLifeAndDeath(root(), kShooterLook, hitSlowRate, hitSlowTime)
+      ->addFire(fireInterval, new NS_StarOfAgly2::FireState(static_cast<int>(summonChance)));
 }
 
 }  // namespace AI::Actor
