@@ -153,7 +153,13 @@ class ChehckOfAttackPossiblity : public Sighting<MonsterPackage> {
 
   void onEnter() override {
     owner().runAniRepeat(ani::kSkill1Ready);
+    setSpeedRate(0.1f);
     Package::onEnter();
+  }
+
+  void onExit() override {
+    Sighting::onExit();
+    setSpeedRate(1);
   }
 
   void update(float) override {
@@ -379,7 +385,6 @@ void hannibal2::setup(const Tuning& tuning) {
   enum RootChild { kLife, kDying };
 
   blackboard().addValue(Key::kLastSkillDir, Vec2{});
-  blackboard().addValue(Key::kTargetPosition, Vec2{});
 
   auto* life = root().addState(new LivePhase, true);
   auto* main = addSleepAndBattle(*life, new SleepPhase);
