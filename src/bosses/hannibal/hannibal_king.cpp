@@ -139,6 +139,12 @@ class AttackPatternIndicator : public TimedBossAction {
     leaveBy(choose());
   }
 
+  // A wake-up cut short by a hit may still be playing.
+  void onExit() override {
+    TimedBossAction::onExit();
+    stopIfPlaying(&owner(), ani::kWakeup);
+  }
+
   int choose() {
     const float roll = ZaldMath::getRandom_Float(0, 100);
     const float distance = distanceToTargetFromBody();

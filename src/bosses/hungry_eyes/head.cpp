@@ -62,7 +62,11 @@ class PartsControllerState : public PartPackage {
   }
 
   void forget(const std::string& name) const {
-    partsNames(blackboard()).remove_if([&](const auto& listed) { return listed->getStringValue() == name; });
+    zald::ValueList& names = partsNames(blackboard());
+    const auto listed = std::find_if(names.begin(), names.end(), [&](const zald::ValuePtr& next) {
+      return next->getStringValue() == name;
+    });
+    if (listed != names.end()) names.erase(listed);
   }
 };
 
