@@ -48,6 +48,8 @@ class SleepAndWakeupGesturePhase : public Meditators::SleepAndWakeupGesturePhase
 class PatternIndicatorState : public Meditators::PatternIndicator {
   enum Exit { kTrace, kVolleys, kLobs, kStrikes };
 
+  static constexpr auto kCoin = AttackChooser::Coin::kZeroOrOne;
+
   int choose(float distance) override {
     if (isFar(distance)) return chooseFromAfar(kLobs, kTrace);
 
@@ -56,9 +58,9 @@ class PatternIndicatorState : public Meditators::PatternIndicator {
       return draw <= 49 ? chooser_.takeUnlessRepeated(kVolleys, kStrikes)
                         : chooser_.takeUnlessRepeated(kStrikes, kVolleys);
     }
-    if (draw <= 39) return chooser_.takeUnlessRepeated(kVolleys, kLobs, kStrikes);
-    if (draw <= 79) return chooser_.takeUnlessRepeated(kStrikes, kLobs, kVolleys);
-    return chooser_.takeUnlessRepeated(kLobs, kStrikes, kVolleys);
+    if (draw <= 39) return chooser_.takeUnlessRepeated(kVolleys, kLobs, kStrikes, kCoin);
+    if (draw <= 79) return chooser_.takeUnlessRepeated(kStrikes, kLobs, kVolleys, kCoin);
+    return chooser_.takeUnlessRepeated(kLobs, kStrikes, kVolleys, kCoin);
   }
 };
 

@@ -163,13 +163,15 @@ class TransformForRageState : public MonsterPackage {
 class PatternIndicatorState : public Meditators::PatternIndicator {
   enum Exit { kBombs, kWings, kOrbs, kWisps };
 
+  static constexpr auto kCoin = AttackChooser::Coin::kZeroOrOne;
+
   int choose(float distance) override {
     if (isFar(distance)) return chooseFromAfar(kBombs, kWings);
 
     const int draw = common::ZaldMath::getRandom_Int(1, 100);
-    if (draw <= 39) return chooser_.takeUnlessRepeated(kOrbs, kWings, kWisps);
-    if (draw <= 79) return chooser_.takeUnlessRepeated(kWisps, kOrbs, kWings);
-    return chooser_.takeUnlessRepeated(kWings, kWisps, kOrbs);
+    if (draw <= 39) return chooser_.takeUnlessRepeated(kOrbs, kWings, kWisps, kCoin);
+    if (draw <= 79) return chooser_.takeUnlessRepeated(kWisps, kOrbs, kWings, kCoin);
+    return chooser_.takeUnlessRepeated(kWings, kWisps, kOrbs, kCoin);
   }
 };
 

@@ -132,8 +132,10 @@ class FireState : public JellyAction {
 
   bool summon() const {
     constexpr int kMostActors = 7;
+    const Zone* zone = Play::getPlayZone();
+    if (!zone || zone->getEnemyCount() > kMostActors) return false;
     const std::optional<Vec2> start = findSeedStart();
-    if (!start || Play::getPlayZone()->getEnemyCount() > kMostActors) return false;
+    if (!start) return false;
     throwSeed(*start, Vec2{0, 1}.rotated(ZaldMath::getRandomRadian_ZeroTo2PI()));
     playFX(Sound::fx_EnemyFire_01);
     return true;
