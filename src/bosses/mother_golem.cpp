@@ -105,7 +105,10 @@ void motherGolem::setup() {
   auto* wakeup = life->addState(new wakeupState(ani::kWakeup));
   auto* main = life->addState(new mainPhase);
   isEasy() ? setup_forEasy(main) : setup_forNormal(main);
-  addDying(root());
+  // He never moves, so nothing need brake him while he dies.
+  root()
+      .addState(new ActorState::DyingWithVibrationAndExplosionState(ActorState::Vibration{}))
+      ->addNormalTransition(FSM::kLeave);
 
   life->addEventTransition(kDying, Message::DIE);
   wakeOnSightOrHit(*sleep, kWakeup);

@@ -81,6 +81,14 @@ float FreshRandom::nextFloat(float min, float max) {
   return min + share * (max - min);
 }
 
+double FreshRandom::nextDouble(double min, double max) {
+  constexpr double kRange = kLcgModulus - 1.0;
+  const double low = next();
+  const double high = next();
+  const double share = std::min((low + high * kRange) / (kRange * kRange), std::nextafter(1.0, 0.0));
+  return min + share * (max - min);
+}
+
 size_t drawFreshIndex(size_t count) {
   std::mt19937 engine(platform::entropy().next());
   return drawInt(engine, 0, static_cast<int>(count) - 1);

@@ -157,7 +157,8 @@ class SummonActionState : public SwellingAction {
   // The angle counts as radians, so an egg may fly any way.
   void throwEgg() const {
     if (const std::optional<Vec2> from = freeSpotNear(owner().getBodyAreaCenter(), MoveType::kGround))
-      throwSummon(Projectile::kSlimeEgg, *from, kUp.rotated(common::FreshRandom().nextFloat(45, 315)));
+      throwSummon(Projectile::kSlimeEgg, *from,
+                  kUp.rotated(static_cast<float>(common::FreshRandom().nextDouble(45, 315))));
   }
 
   ani::eIdx readyPose_;
