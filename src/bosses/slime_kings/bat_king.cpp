@@ -193,7 +193,6 @@ class RageGestureState : public SwellingAction {
   }
 };
 
-using SleepPhase = SleepState;
 using WakeupPhase = CommonPackage::AnimationOnce;
 using HPCheckerState = RageGate;
 using IdleState = PoseState;
@@ -256,7 +255,7 @@ void slimeOfBatKing::setup() {
   enum FightChild { kCalm, kRage };
 
   auto* life = root().addState(new CommonPackage::BossBattleReadyBGM, true);
-  auto* sleep = life->addState(braking(new SleepPhase(kSleepOptions)), true);
+  auto* sleep = life->addState(braking(new SleepPhase), true);
   auto* wakeup = life->addState(braking(new WakeupPhase(ani::kWakeup)));
   auto* angry = life->addState(braking(new AngryGestureState));
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);

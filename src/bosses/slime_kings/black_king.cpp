@@ -7,6 +7,8 @@ namespace {
 
 using namespace SlimeKing;
 
+using WaitPhase = SleepPhase;
+
 struct Poses {
   ani::eIdx idle;
   ani::eIdx specialReady;
@@ -303,7 +305,7 @@ FSM::State* newIntroduction() {
   enum Child { kWait, kWakeup, kWelcome };
 
   auto* phase = new SleepAndWakeupGesturePhase;
-  auto* wait = phase->addState(newSleepState(), true);
+  auto* wait = phase->addState(braking(new WaitPhase), true);
   auto* wakeup = phase->addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
   auto* welcome = phase->addState(braking(new WelcomePlayerGesture));
 

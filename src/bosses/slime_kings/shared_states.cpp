@@ -17,7 +17,16 @@ void PoseState::onEnter() {
   Package::onEnter();
 }
 
-FSM::State* newSleepState() { return braking(new SleepState(kSleepOptions)); }
+void SleepPhase::onEnter() {
+  owner().runAniOnce(ani::kSleep);
+  Package::onEnter();
+}
+
+void SleepPhase::onEvent(const FSM::Event& event) {
+  noticeTarget(event);
+  blameHero(event);
+  Package::onEvent(event);
+}
 
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position) {
   zald::Effect* effect = zald::Effect::create(position, bubble);
