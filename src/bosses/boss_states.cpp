@@ -68,9 +68,10 @@ void RageGate::onEvent(const FSM::Event& event) {
   Package::onEvent(event);
 }
 
-int AttackChooser::takeUnlessRepeated(int choice, int onHeads, int onTails) {
+int AttackChooser::takeUnlessRepeated(int choice, int onHeads, int onTails, Coin coin) {
   if (choice != last_) return take(choice);
-  return take(ZaldMath::getRandom_Bool() ? onHeads : onTails);
+  const bool isHeads = coin == Coin::kBool ? ZaldMath::getRandom_Bool() : ZaldMath::getRandom_Int(0, 1) == 1;
+  return take(isHeads ? onHeads : onTails);
 }
 
 Steps Salvo::steps() {

@@ -51,8 +51,11 @@ class AttackChooser {
   int last() const { return last_; }
   int take(int choice) { return last_ = choice; }
   int takeUnlessRepeated(int choice, int instead) { return take(choice == last_ ? instead : choice); }
-  // A coin decides between the two others; heads is getRandom_Bool()'s true.
-  int takeUnlessRepeated(int choice, int onHeads, int onTails);
+  // How the coin is tossed: getRandom_Bool(), heads being true, or getRandom_Int(0, 1), heads being 1. The
+  // same draw falls opposite ways in the two, since getRandom_Bool() is true on a 0.
+  enum class Coin { kBool, kZeroOrOne };
+  // A coin decides between the two others.
+  int takeUnlessRepeated(int choice, int onHeads, int onTails, Coin coin = Coin::kBool);
 
  private:
   int last_;

@@ -6,25 +6,6 @@
 namespace AI::Actor {
 namespace {
 
-constexpr motherGolem::Tuning kEasy{
-    .circleShots = 10,
-    .circlePause = 3,
-    .firstBurst = {.pairs = 1, .firstSpreadStep = 4, .pause = 2},
-    .secondBurst = {.pairs = 2, .firstSpreadStep = 3, .pause = 3},
-    .strikeInterval = 1.5f,
-    .strikes = 2,
-    .strikePause = 3.5f,
-};
-constexpr motherGolem::Tuning kNormal{
-    .circleShots = 14,
-    .circlePause = 2,
-    .firstBurst = {.pairs = 2, .firstSpreadStep = 3, .pause = 1},
-    .secondBurst = {.pairs = 3, .firstSpreadStep = 2, .pause = 3},
-    .strikeInterval = 1,
-    .strikes = 3,
-    .strikePause = 1,
-};
-
 class fireBulletLikeCircleShapeState : public RingSweep {
  public:
   explicit fireBulletLikeCircleShapeState(int shots) : RingSweep(shots, kInterval) {}
@@ -90,53 +71,76 @@ class fireBulletLikePillarState : public TimedBossAction {
   int strikes_;
 };
 
+using sleepState = FSM::Package;
+using wakeupState = CommonPackage::AnimationOnce;
+
 class mainPhase : public FSM::OwnedBy<Monster, CommonPackage::BossBattleBGM> {
- public:
-  explicit mainPhase(const motherGolem::Tuning& tuning) {
-    constexpr int kFirstAttack = 0;
-    addAttack(new fireBulletLikeCircleShapeState(tuning.circleShots), tuning.circlePause);
-    addAttack(new fireBulletState2(tuning.firstBurst), tuning.firstBurst.pause);
-    addAttack(new fireBulletState2(tuning.secondBurst), tuning.secondBurst.pause);
-    addAttack(new fireBulletLikePillarState(tuning.strikeInterval, tuning.strikes), tuning.strikePause,
-              kFirstAttack);
-  }
-
- private:
-  // An attack and the pause after it, which leads to the next attack added unless told otherwise.
-  void addAttack(FSM::State* attack, float pauseSeconds, std::optional<int> next = {}) {
-    addState(attack, !std::exchange(hasAttacks_, true));
-    auto* pause = addState(new FSM::State);
-    attack->addNormalTransition(pause->index());
-    pause->addTimerTransition(next.value_or(pause->index() + 1), pauseSeconds);
-  }
-
   void onEnter() override {
     owner().runAniRepeat(ani::kIdle);
     BossBattleBGM::onEnter();
   }
-
-  bool hasAttacks_ = false;
 };
+
+// Each attack is followed by its pause, and the last pause leads back to the first attack.
+void addAttacks(FSM::Package& phase, std::initializer_list<std::pair<FSM::State*, float>> attacks) {
+  for (const auto& [attack, pauseSeconds] : attacks) {
+    phase.addState(attack, attack == attacks.begin()->first);
+    auto* pause = phase.addState(new FSM::State);
+    attack->addNormalTransition(pause->index());
+    const bool isLast = attack == std::prev(attacks.end())->first;
+    pause->addTimerTransition(isLast ? 0 : pause->index() + 1, pauseSeconds);
+  }
+}
 
 }  // namespace
 
-FSM::EnginePtr motherGolem::create(Monster& owner) {
-  return build(owner, &motherGolem::setup, byDifficulty(kEasy, kNormal));
-}
+FSM::EnginePtr motherGolem::create(Monster& owner) { return build(owner, &motherGolem::setup); }
 
-void motherGolem::setup(const Tuning& tuning) {
+void motherGolem::setup() {
   enum RootChild { kLife, kDying };
   enum LifeChild { kSleep, kWakeup, kFight };
 
   auto* life = root().addState(new CommonPackage::BossBattleReadyBGM, true);
-  auto* sleep = life->addState(new FSM::Package, true);
-  auto* wakeup = life->addState(new CommonPackage::AnimationOnce(ani::kWakeup));
-  life->addState(new mainPhase(tuning));
-  addDying(root());
+  auto* sleep = life->addState(new sleepState, true);
+  auto* wakeup = life->addState(new wakeupState(ani::kWakeup));
+  auto* main = life->addState(new mainPhase);
+  isEasy() ? setup_forEasy(main) : setup_forNormal(main);
+  // He never moves, so nothing need brake him while he dies.
+  root()
+      .addState(new ActorState::DyingWithVibrationAndExplosionState(ActorState::Vibration{}))
+      ->addNormalTransition(FSM::kLeave);
 
   life->addEventTransition(kDying, Message::DIE);
   wakeOnSightOrHit(*sleep, kWakeup);
   wakeup->addNormalTransition(kFight);
+}
+
+void motherGolem::setup_forEasy(FSM::Package* phase) {
+  setupMainPhase(phase, {.circleShots = 10,
+                         .circlePause = 3,
+                         .firstBurst = {.pairs = 1, .firstSpreadStep = 4, .pause = 2},
+                         .secondBurst = {.pairs = 2, .firstSpreadStep = 3, .pause = 3},
+                         .strikeInterval = 1.5f,
+                         .strikes = 2,
+                         .strikePause = 3.5f});
+}
+
+void motherGolem::setup_forNormal(FSM::Package* phase) {
+  setupMainPhase(phase, {.circleShots = 14,
+                         .circlePause = 2,
+                         .firstBurst = {.pairs = 2, .firstSpreadStep = 3, .pause = 1},
+                         .secondBurst = {.pairs = 3, .firstSpreadStep = 2, .pause = 3},
+                         .strikeInterval = 1,
+                         .strikes = 3,
+                         .strikePause = 1});
+}
+
+void motherGolem::setupMainPhase(FSM::Package* phase, const Tuning& tuning) {
+  addAttacks(*phase,
+             {{new fireBulletLikeCircleShapeState(tuning.circleShots), tuning.circlePause},
+              {new fireBulletState2(tuning.firstBurst), tuning.firstBurst.pause},
+              {new fireBulletState2(tuning.secondBurst), tuning.secondBurst.pause},
+              {new fireBulletLikePillarState(tuning.strikeInterval, tuning.strikes), tuning.strikePause}});
 }
 
 }  // namespace AI::Actor

@@ -28,7 +28,10 @@ class motherGolem : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup();
+  static void setup_forEasy(FSM::Package* phase);
+  static void setup_forNormal(FSM::Package* phase);
+  static void setupMainPhase(FSM::Package* phase, const Tuning& tuning);
 };
 
 }  // namespace AI::Actor

@@ -43,7 +43,7 @@ class MoveState : public TimedPackage {
   Steps steps() override {
     owner().runAniOnce(ani::kMove);
     const Vec2 aim = (blackboard()[Key::kTargetPosition].getVec2Value() - owner().getPosition()).normalized();
-    const float swerve = common::FreshRandom().nextFloatOfTwoDraws(-kMaxSwerve, kMaxSwerve);
+    const float swerve = static_cast<float>(common::FreshRandom().nextDouble(-kMaxSwerve, kMaxSwerve));
     velocity_ = turned(aim, swerve, kShortPi) * (owner().moveSpeed * jump_.speedRate);
 
     for (float clock = 0; clock < jump_.riseTime;) {

@@ -81,11 +81,12 @@ float FreshRandom::nextFloat(float min, float max) {
   return min + share * (max - min);
 }
 
-float FreshRandom::nextFloatOfTwoDraws(float min, float max) {
+double FreshRandom::nextDouble(double min, double max) {
   constexpr double kRange = kLcgModulus - 1.0;
   const double low = next();
-  const double share = (low + next() * kRange) / (kRange * kRange);
-  return min + static_cast<float>(share) * (max - min);
+  const double high = next();
+  const double share = std::min((low + high * kRange) / (kRange * kRange), std::nextafter(1.0, 0.0));
+  return min + share * (max - min);
 }
 
 size_t drawFreshIndex(size_t count) {

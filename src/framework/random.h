@@ -43,8 +43,8 @@ class FreshRandom {
   int nextInt(int min, int max);
   // From min up to, but not including, max.
   float nextFloat(float min, float max);
-  // The same, finer: made of two draws, the second the more significant.
-  float nextFloatOfTwoDraws(float min, float max);
+  // The same in double precision, from two draws.
+  double nextDouble(double min, double max);
 
   // Any element of a list that is not empty.
   template <class List>

@@ -93,6 +93,21 @@ TEST_F(Hannibals, TheKnightChargesThreeTimesAtAHeroWhoKeepsInFront) {
   EXPECT_THAT(isAbove, testing::ElementsAre(true, false, true, false));
 }
 
+TEST_F(Hannibals, TheKnightMarksTheHerosPlaceOnlyOnceHeHasApproachedAndCreepsWhileHeChecks) {
+  meet(kKnight, {200, 0});
+  const zald::ValueContainer& board = monster().getEngine(0)->blackboard();
+  alert();
+  ASSERT_TRUE(recordUntil([this] { return monster().isRunAni(kSkill1Idle); }));
+  EXPECT_FALSE(board.contains(Key::kTargetPosition));
+  ASSERT_TRUE(recordUntil([this] { return monster().isRunAni(kSkill1); }));
+  EXPECT_TRUE(board.contains(Key::kTargetPosition));
+
+  ASSERT_TRUE(recordUntil([this] { return monster().isRunAni(kSkill1Ready); }));
+  EXPECT_FLOAT_EQ(monster().moveSpeed, monster().baseMoveSpeed * 0.1f);
+  tick();
+  EXPECT_FLOAT_EQ(monster().moveSpeed, monster().baseMoveSpeed);
+}
+
 TEST_F(Hannibals, TheKnightAnswersAHeroBehindHimWithThreeFans) {
   meet(kKnight, {150, 0});
   ASSERT_TRUE(recordUntil([this] { return monster().isRunAni(kSkill1); }));

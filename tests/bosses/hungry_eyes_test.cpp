@@ -94,6 +94,31 @@ TEST_F(HungryEyes, TheChainClosesOverItsDeadAndRagesWithThreeGone) {
     EXPECT_NEAR(secondsUntil([&] { return segments[index]->isRunAni(kIdle2); }), 0.1, 0.04);
 }
 
+TEST_F(HungryEyes, ALostSegmentTakesOnlyOneEntryOfItsNameOffTheList) {
+  meetChain();
+  zald::ValueList& names = *board(monster()).get(Key::kPartsNames)->getValueList();
+  names.push_back(zald::makeValue(segments[2]->getName()));
+  monster().send(Message::PARTS_REMOVED, segments[2].get());
+  EXPECT_EQ(std::ranges::count(names, segments[2]->getName(), &zald::iValue::getStringValue), 1);
+  EXPECT_EQ(names.size(), segments.size());
+}
+
+TEST_F(HungryEyes, TheRaysOfBothFansAreBuiltLit) {
+  meetChain();
+  for (const auto* fan : {&kNormalFan, &kRageFan}) {
+    for (Node* ray : monster().getView()->getChildByTag(fan->tag)->getChildren()) {
+      const Sprite* view = zald::animationOf(ray)->getView();
+      ASSERT_TRUE(view);
+      if (view->hasShader()) {
+        EXPECT_THAT(view->getAdditiveColor(),
+                    testing::ElementsAre(1, 0, testing::FloatNear(0.431373f, 1e-6f), 0.5f));
+      } else {
+        EXPECT_EQ(view->getColor(), (Color{255, 0, 110}));
+      }
+    }
+  }
+}
+
 TEST_F(HungryEyes, InRageItFiresItsGreatRingsAfterTwoBoutsOfCharges) {
   meetChain();
   alert();

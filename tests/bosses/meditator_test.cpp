@@ -193,6 +193,17 @@ TEST_F(Meditator, InRageTwoRingsOfWispsCloseAroundWhereTheHeroStood) {
   }
 }
 
+TEST_F(Meditator, TheSweepingDashEndsWithoutWhatHangsOnTheBoss) {
+  meet(kMeditatorEx, {0, 100});
+  ASSERT_TRUE(recordUntil([&] { return monster().isRunAni(kSkill3Idle); }));
+  RefPtr<zald::Effect> hanging{zald::Effect::create({}, EffectId::kShotCharge)};
+  ASSERT_TRUE(hanging);
+  monster().addChild(hanging.get());
+  ASSERT_TRUE(recordUntil([&] { return monster().isRunAni(kSkill3End); }));
+  run(0.1f);
+  EXPECT_NE(hanging->getParent(), &monster());
+}
+
 TEST_F(Meditator, ARageInMidAttackPutsOutTheOrbsAndRestoresTheSpeed) {
   const auto orbCount = [] {
     return std::ranges::count_if(zone().getPlayLayer()->getChildren(), [](const auto& node) {

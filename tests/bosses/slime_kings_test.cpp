@@ -42,6 +42,17 @@ struct BlackKing : SlimeKing {
   }
 };
 
+TEST_F(SlimeKing, BothNodOffOnceAndASightingOfNobodyStillWakesThem) {
+  for (const int king : {BehaviourId::kSlimeOfBlackKing, BehaviourId::kSlimeOfBatKing}) {
+    meet(king, {300, 0});
+    run(0.1f);
+    EXPECT_TRUE(monster().isRunAni(kSleep)) << king;
+    EXPECT_TRUE(watchUntil([this] { return !monster().isRunAni(kSleep); }, 5)) << king;
+    monster().send(Message::TARGET_FOUND);
+    EXPECT_TRUE(watchUntil([this] { return monster().isRunAni(kWakeup); }, 1)) << king;
+  }
+}
+
 TEST_F(BlackKing, MakesFriendsUntilHeIsHitAndSulksOnlyOnce) {
   meet(BehaviourId::kSlimeOfBlackKing, {100, 0});
   EXPECT_FALSE(runUntil(isFighting, 30));

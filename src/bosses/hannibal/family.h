@@ -50,7 +50,7 @@ class LivePhase : public Indicating<MonsterPackage> {
 // A hit tells it whom to attack, whether or not it wakes the boss.
 class sleepState : public SleepState {
  public:
-  sleepState() : SleepState({.hitTargetsHero = true}) {}
+  sleepState() : SleepState({.hitTargetsHero = true, .emptyFind = EmptyFind::kClearsTarget}) {}
 };
 
 // Holds the states of one attack, and puts the indicator to rest after them.

@@ -6,39 +6,18 @@
 #include "level/zone.h"
 
 namespace AI::Actor {
-namespace {
+namespace NS_Hannibal {
 
 using namespace Hannibals;
 
-constexpr hannibal::Tuning kEasy{
-    .projectile = Projectile::kSlowShot,
-    .readyDelay = 0.2f,
-    .pillars = 5,
-    .zigZagShots = 5,
-    .zigZagStepDegrees = 13,
-    .convergingShots = 4,
-    .convergingSpreadDegrees = 5,
-    .teleportRiseTime = 2.5f,
-    .restTime = 2,
-};
-constexpr hannibal::Tuning kNormal{
-    .projectile = Projectile::kFastShot,
-    .readyDelay = 0,
-    .pillars = 7,
-    .zigZagShots = 7,
-    .zigZagStepDegrees = 9,
-    .convergingShots = 5,
-    .convergingSpreadDegrees = 8,
-    .teleportRiseTime = 2,
-    .restTime = 1.5f,
-};
-constexpr int kFansInARow = 3;
 constexpr float kMuzzleDistance = 17;
 constexpr float kSecondsUnseen = 0.3f;
 constexpr Vec2 kIndicatorPosition{5, 30};
 constexpr ActorState::Vibration kDeath{.duration = 1, .explosionInterval = 0.09f, .soundInterval = 0.15f};
 
 enum Attack { kPillars, kZigZag, kTeleport };
+
+using mainPhase = TargetPhase;
 
 class sleepForMoveState : public MonsterPackage {
   void onEvent(const FSM::Event& event) override {
@@ -119,12 +98,12 @@ class attack2State : public Indicating<TimedBossAction> {
 
   Steps steps() override {
     indicate(ani::kSkill2);
-    for (int shot = 0; shot < tuning_.zigZagShots; ++shot) {
+    for (int shot = 0; shot < tuning_.attack2ShotCount; ++shot) {
       co_await atLeast(kInterval);
-      const float degrees = shot * tuning_.zigZagStepDegrees;
+      const float degrees = shot * tuning_.attack2AngleStep;
       const Vec2 muzzle =
           turned(toTarget().normalized() * kMuzzleDistance, isClockwiseNext_ ? -degrees : degrees);
-      if (target()) fireOutwards(tuning_.projectile, owner().getBodyAreaCenter(), muzzle);
+      if (target()) fireOutwards(tuning_.attack2ProjectileIdx, owner().getBodyAreaCenter(), muzzle);
       isClockwiseNext_ = !isClockwiseNext_;
       if (shot == 0) playFX(Sound::fx_EnemyFire_02);
     }
@@ -187,8 +166,8 @@ class TeleportMoveState : public Levitation {
 class attack3State : public Indicating<ConvergingFan> {
  public:
   explicit attack3State(const hannibal::Tuning& tuning)
-      : Indicating(ConvergingFan::Tuning{tuning.projectile, tuning.convergingShots,
-                                         tuning.convergingSpreadDegrees, kMuzzleDistance}) {}
+      : Indicating(ConvergingFan::Tuning{tuning.attack3ProjectileIdx, tuning.attack3ShotCount,
+                                         tuning.attack3Spread, kMuzzleDistance}) {}
 
  private:
   void onEnter() override {
@@ -210,29 +189,66 @@ class attackEndState : public RestState {
 };
 
 FSM::State* pillarPhase(const hannibal::Tuning& tuning) {
-  return inSequence(new attackPhase, {new Pause(tuning.readyDelay), new attackReadyState(ani::kSkill1Ready),
-                                      new attackState(tuning.pillars)});
+  return inSequence(new attackPhase,
+                    {new Pause(tuning.attack1ReadyDelay), new attackReadyState(ani::kSkill1Ready),
+                     new attackState(tuning.targetShotCount)});
 }
 
 FSM::State* zigZagPhase(const hannibal::Tuning& tuning) {
   enum Child { kWait, kReady, kFan };
-  return inSequence(new attackPhase, {new Pause(tuning.readyDelay), new attackReadyState(ani::kSkill2Ready),
-                                      new attack2State(tuning), repeatFrom(kFan, kFansInARow)});
+  return inSequence(new attackPhase,
+                    {new Pause(tuning.attack2ReadyDelay), new attackReadyState(ani::kSkill2Ready),
+                     new attack2State(tuning), repeatFrom(kFan, tuning.attack2RepeatCount)});
 }
 
 FSM::State* teleportPhase(const hannibal::Tuning& tuning) {
   enum Child { kRise, kUnseen, kFall, kFan };
-  return inSequence(new TeleportAttackPhase,
-                    {new TeleportMoveReadyState(tuning.teleportRiseTime), new Pause(kSecondsUnseen),
-                     new TeleportMoveState, new attack3State(tuning), repeatFrom(kFan, kFansInARow)});
+  return inSequence(
+      new TeleportAttackPhase,
+      {new TeleportMoveReadyState(tuning.teleportRiseTime), new Pause(kSecondsUnseen), new TeleportMoveState,
+       new attack3State(tuning), repeatFrom(kFan, tuning.attack3RepeatCount)});
 }
 
-}  // namespace
+}  // namespace NS_Hannibal
+
+using namespace NS_Hannibal;
 
 FSM::EnginePtr hannibal::createMoveEngine(Monster& owner) { return build(owner, &hannibal::setupMove); }
 
 FSM::EnginePtr hannibal::createAttackEngine(Monster& owner) {
-  return build(owner, &hannibal::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &hannibal::setup_forEasy, &hannibal::setup_forNormal);
+}
+
+void hannibal::setup_forEasy() {
+  setup({.targetShotCount = 5,
+         .attack1ReadyDelay = 0.2f,
+         .attack2ProjectileIdx = Projectile::kSlowShot,
+         .attack2ShotCount = 5,
+         .attack2AngleStep = 13,
+         .attack2RepeatCount = 3,
+         .attack2ReadyDelay = 0.2f,
+         .attack3ProjectileIdx = Projectile::kSlowShot,
+         .attack3ShotCount = 4,
+         .attack3Spread = 5,
+         .attack3RepeatCount = 3,
+         .teleportRiseTime = 2.5f,
+         .restTime = 2});
+}
+
+void hannibal::setup_forNormal() {
+  setup({.targetShotCount = 7,
+         .attack1ReadyDelay = 0,
+         .attack2ProjectileIdx = Projectile::kFastShot,
+         .attack2ShotCount = 7,
+         .attack2AngleStep = 9,
+         .attack2RepeatCount = 3,
+         .attack2ReadyDelay = 0,
+         .attack3ProjectileIdx = Projectile::kFastShot,
+         .attack3ShotCount = 5,
+         .attack3Spread = 8,
+         .attack3RepeatCount = 3,
+         .teleportRiseTime = 2,
+         .restTime = 1.5f});
 }
 
 void hannibal::setupMove() {
@@ -241,7 +257,7 @@ void hannibal::setupMove() {
 
   auto* life = root().addState(new FSM::Package, true);
   auto* sleep = life->addState(new sleepForMoveState, true);
-  auto* main = life->addState(new TargetPhase);
+  auto* main = life->addState(new mainPhase);
   auto* move = main->addState(chasing(new moveState), true);
   auto* knockback = main->addState(new ActorState::KnockbackState);
 

@@ -9,13 +9,17 @@ namespace AI::Actor {
 class hannibal : public MonsterEngine {
  public:
   struct Tuning {
-    int projectile;
-    float readyDelay;
-    int pillars;
-    int zigZagShots;
-    float zigZagStepDegrees;
-    int convergingShots;
-    float convergingSpreadDegrees;
+    int targetShotCount;
+    float attack1ReadyDelay;
+    int attack2ProjectileIdx;
+    int attack2ShotCount;
+    float attack2AngleStep;
+    int attack2RepeatCount;
+    float attack2ReadyDelay;
+    int attack3ProjectileIdx;
+    int attack3ShotCount;
+    float attack3Spread;
+    int attack3RepeatCount;
     float teleportRiseTime;
     float restTime;
   };
@@ -26,6 +30,8 @@ class hannibal : public MonsterEngine {
 
  private:
   void setupMove();
+  void setup_forEasy();
+  void setup_forNormal();
   void setup(const Tuning& tuning);
 };
 

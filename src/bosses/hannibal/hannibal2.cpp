@@ -6,34 +6,16 @@
 #include "framework/ray.h"
 
 namespace AI::Actor {
-namespace {
+namespace NS_HANNIBAL2 {
 
 using common::ZaldMath;
 using CommonPackage::AnimationOnce;
 using Player::SlowDownAndStopPackage;
 
-constexpr hannibal2::Tuning kEasy{
-    .projectile = Projectile::kSlowSaw,
-    .minDecisionTime = 1.3f,
-    .maxDecisionTime = 2.3f,
-    .chargeTime = 0.3f,
-    .brakeTime = 1.3f,
-    .lastBrakeTime = 1.8f,
-    .volleyRestTime = 1.8f,
-    .volleys = {{{3, 120}, {4, 120}, {2, 100}}},
-    .pairAngleScale = 1.5f,
-};
-constexpr hannibal2::Tuning kNormal{
-    .projectile = Projectile::kFastSaw,
-    .minDecisionTime = 1,
-    .maxDecisionTime = 2,
-    .chargeTime = 0.4f,
-    .brakeTime = 1,
-    .lastBrakeTime = 1.5f,
-    .volleyRestTime = 1.5f,
-    .volleys = {{{3, 100}, {4, 100}, {3, 100}}},
-    .pairAngleScale = 1,
-};
+using SleepPhase = SleepState;
+using MainPhase = TargetPhase;
+using AttackPhase = SequencePhase;
+
 constexpr ActorState::Vibration kDeath{.duration = 1.2f, .explosionInterval = 0.1f, .soundInterval = 0.13f};
 
 // Bobs up and down over its shadow.
@@ -171,7 +153,13 @@ class ChehckOfAttackPossiblity : public Sighting<MonsterPackage> {
 
   void onEnter() override {
     owner().runAniRepeat(ani::kSkill1Ready);
+    setSpeedRate(0.1f);
     Package::onEnter();
+  }
+
+  void onExit() override {
+    Sighting::onExit();
+    setSpeedRate(1);
   }
 
   void update(float) override {
@@ -186,7 +174,8 @@ class SkillState1 : public TimedBossAction {
  public:
   enum class Flank { kFirst, kSecond, kBoth };
 
-  SkillState1(Flank flank, const hannibal2::Tuning& tuning) : flank_(flank), tuning_(tuning) {}
+  SkillState1(Flank flank, float chargeTime, const hannibal2::Tuning& tuning)
+      : flank_(flank), chargeTime_(chargeTime), tuning_(tuning) {}
 
  private:
   static constexpr float kFlankDegrees = 60;
@@ -199,7 +188,7 @@ class SkillState1 : public TimedBossAction {
     owner().runAniRepeat(ani::kSkill1);
     face(&owner(), owner().getPositionX(), goal.x);
 
-    for (float clock = 0; clock <= tuning_.chargeTime;) {
+    for (float clock = 0; clock <= chargeTime_;) {
       const float dt = co_await nextUpdate();
       owner().steer(heading * owner().moveSpeed, owner().acceleration, dt);
       clock += dt;
@@ -215,12 +204,13 @@ class SkillState1 : public TimedBossAction {
   void throwSaw(Vec2 heading, float degrees) const {
     if (heading == Vec2{}) return;
     const Vec2 flank = turned(heading, degrees) * kFlankDistance;
-    fire({.projectile = tuning_.projectile,
+    fire({.projectile = tuning_.projectileIdx,
           .position = owner().getHitAreaCenter() + flank,
           .direction = heading * kCrossingDistance - flank});
   }
 
   Flank flank_;
+  float chargeTime_;
   hannibal2::Tuning tuning_;
 };
 
@@ -238,7 +228,7 @@ class SkillState2 : public BossAction {
     for (size_t volley = 0; volley < kWaits.size(); ++volley) {
       co_await moreThan(kWaits[volley]);
       const Hannibals::Fan& fan = tuning_.volleys[volley];
-      fireFan(tuning_.projectile, owner().getBodyAreaCenter(), fan.count, fan.spreadDegrees);
+      fireFan(tuning_.projectileIdx, owner().getBodyAreaCenter(), fan.count, fan.spreadDegrees);
       playFX(Sound::fx_EnemyFire_02);
     }
     co_await nextUpdate();
@@ -284,7 +274,7 @@ class SkillState3 : public TimedBossAction {
   void throwSaw(float degrees) const {
     constexpr float kMuzzleDistance = 20;
     if (!target()) return;
-    fireOutwards(tuning_.projectile, owner().getBodyAreaCenter(),
+    fireOutwards(tuning_.projectileIdx, owner().getBodyAreaCenter(),
                  turned(toTarget().normalized() * kMuzzleDistance, degrees * tuning_.pairAngleScale));
   }
 
@@ -311,19 +301,25 @@ FSM::State* chargePhase(const hannibal2::Tuning& tuning) {
   constexpr float kSlideGain = 100;
   constexpr float kLastSlideGain = 50;
 
-  auto* phase = new SequencePhase;
+  auto* phase = new AttackPhase;
   phase->addState(chasing(new FollowState), true)->addNormalTransition(kCharge1);
-  for (const auto flank : {kFirst, kSecond}) {
-    auto* charge = phase->addState(new SkillState1(flank, tuning));
+  struct Charge {
+    SkillState1::Flank flank;
+    float chargeTime;
+    float brakeTime;
+  };
+  for (const Charge& next : {Charge{kFirst, tuning.charge1Time, tuning.brake1Time},
+                             Charge{kSecond, tuning.charge2Time, tuning.brake2Time}}) {
+    auto* charge = phase->addState(new SkillState1(next.flank, next.chargeTime, tuning));
     auto* brake = phase->addState(new SlowDownAndStopPackage(kSlideGain));
     auto* check = phase->addState(new ChehckOfAttackPossiblity);
     charge->addNormalTransition(brake->index());
-    brake->addTimerTransition(check->index(), tuning.brakeTime);
+    brake->addTimerTransition(check->index(), next.brakeTime);
     check->addNormalTransition(check->index() + 1);
     check->addNormalTransition(kBreakOff);
   }
-  phase->addState(new SkillState1(kBoth, tuning))->addNormalTransition(kBrake3);
-  phase->addState(new SlowDownAndStopPackage(kLastSlideGain))->addTimerTransition(kEnd, tuning.lastBrakeTime);
+  phase->addState(new SkillState1(kBoth, tuning.charge3Time, tuning))->addNormalTransition(kBrake3);
+  phase->addState(new SlowDownAndStopPackage(kLastSlideGain))->addTimerTransition(kEnd, tuning.brake3Time);
   phase->addState(braking(new AnimationOnce(ani::kSkill1End)))->addNormalTransition(FSM::kLeave);
 
   phase->addState(braking(new AnimationOnce(ani::kSkill1End)))->addNormalTransition(kVolleys);
@@ -338,7 +334,7 @@ FSM::State* chargePhase(const hannibal2::Tuning& tuning) {
 FSM::State* pairPhase(const hannibal2::Tuning& tuning) {
   enum Child { kGesture, kPairs, kEnd };
 
-  auto* phase = new SequencePhase;
+  auto* phase = new AttackPhase;
   // The phase starts past this gesture; the long wait for the first saw is warning enough.
   phase->addState(withPushable(new AnimationOnce(ani::kSkill3Ready), new SlowDownAndStopPackage))
       ->addNormalTransition(kPairs);
@@ -347,20 +343,51 @@ FSM::State* pairPhase(const hannibal2::Tuning& tuning) {
   return phase;
 }
 
-}  // namespace
+}  // namespace NS_HANNIBAL2
+
+using namespace NS_HANNIBAL2;
 
 FSM::EnginePtr hannibal2::create(Monster& owner) {
-  return build(owner, &hannibal2::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &hannibal2::setup_forEasy, &hannibal2::setup_forNormal);
+}
+
+void hannibal2::setup_forEasy() {
+  setup({.projectileIdx = Projectile::kSlowSaw,
+         .minDecisionTime = 1.3f,
+         .maxDecisionTime = 2.3f,
+         .charge1Time = 0.3f,
+         .brake1Time = 1.3f,
+         .charge2Time = 0.3f,
+         .brake2Time = 1.3f,
+         .charge3Time = 0.3f,
+         .brake3Time = 1.8f,
+         .volleyRestTime = 1.8f,
+         .volleys = {{{3, 120}, {4, 120}, {2, 100}}},
+         .pairAngleScale = 1.5f});
+}
+
+void hannibal2::setup_forNormal() {
+  setup({.projectileIdx = Projectile::kFastSaw,
+         .minDecisionTime = 1,
+         .maxDecisionTime = 2,
+         .charge1Time = 0.4f,
+         .brake1Time = 1,
+         .charge2Time = 0.4f,
+         .brake2Time = 1,
+         .charge3Time = 0.4f,
+         .brake3Time = 1.5f,
+         .volleyRestTime = 1.5f,
+         .volleys = {{{3, 100}, {4, 100}, {3, 100}}},
+         .pairAngleScale = 1});
 }
 
 void hannibal2::setup(const Tuning& tuning) {
   enum RootChild { kLife, kDying };
 
   blackboard().addValue(Key::kLastSkillDir, Vec2{});
-  blackboard().addValue(Key::kTargetPosition, Vec2{});
 
   auto* life = root().addState(new LivePhase, true);
-  auto* main = addSleepAndBattle(*life, new SleepState);
+  auto* main = addSleepAndBattle(*life, new SleepPhase({.emptyFind = EmptyFind::kKeepsTarget}));
   auto* decide = main->addState(new PatternIndicatorState(tuning), true);
   for (FSM::State* attack : {chargePhase(tuning), pairPhase(tuning)}) {
     decide->addNormalTransition(main->addState(attack)->index());

@@ -10,12 +10,15 @@ namespace AI::Actor {
 class hannibal2 : public MonsterEngine {
  public:
   struct Tuning {
-    int projectile;
+    int projectileIdx;
     float minDecisionTime;
     float maxDecisionTime;
-    float chargeTime;
-    float brakeTime;
-    float lastBrakeTime;
+    float charge1Time;
+    float brake1Time;
+    float charge2Time;
+    float brake2Time;
+    float charge3Time;
+    float brake3Time;
     float volleyRestTime;
     Hannibals::Volleys volleys;
     float pairAngleScale;
@@ -25,6 +28,8 @@ class hannibal2 : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
+  void setup_forEasy();
+  void setup_forNormal();
   void setup(const Tuning& tuning);
 };
 

@@ -3,11 +3,11 @@
 #include "bosses/hannibal/king_attacks.h"
 #include "framework/random.h"
 
-namespace AI::Actor {
+namespace AI::NS_HANNIBAL_KING {
 namespace {
 
 using namespace Hannibals;
-using namespace NS_HANNIBAL_KING;
+using namespace Actor;
 using common::ZaldMath;
 
 constexpr Manner kCalm{
@@ -23,14 +23,6 @@ constexpr Manner kEnraged{
     .pincer = {ani::kSkill6Ready, ani::kSkill6, ani::kSkill6End},
     .readyWait = 0.3f,
     .restTime = 0.7f,
-};
-
-struct AttackSet {
-  float minPatternWait;
-  float maxPatternWait;
-  GroundAttack ground;
-  PincerAttack pincer;
-  TeleportAttack teleport;
 };
 
 constexpr AttackSet kCalmOnEasy{
@@ -147,6 +139,12 @@ class AttackPatternIndicator : public TimedBossAction {
     leaveBy(choose());
   }
 
+  // A wake-up cut short by a hit may still be playing.
+  void onExit() override {
+    TimedBossAction::onExit();
+    stopIfPlaying(&owner(), ani::kWakeup);
+  }
+
   int choose() {
     const float roll = ZaldMath::getRandom_Float(0, 100);
     const float distance = distanceToTargetFromBody();
@@ -181,6 +179,11 @@ P* withAttacks(P* package, const Manner& manner, const AttackSet& set, FSM::Stat
 }
 
 }  // namespace
+}  // namespace AI::NS_HANNIBAL_KING
+
+namespace AI::Actor {
+
+using namespace NS_HANNIBAL_KING;
 
 FSM::EnginePtr hannibalKing::create_MoveEngine(Monster& owner) {
   return build(owner, &hannibalKing::setupMove);
@@ -208,10 +211,9 @@ void hannibalKing::setupAttack() {
   auto* welcome = life->addState(new WelcomePlayerGesture);
   auto* wakeup = life->addState(new WakeupState);
   auto* battle = life->addState(new CommonPackage::BossBattleBGM);
-  auto* calm = battle->addState(
-      withAttacks(new HPCheckerState, kCalm, byDifficulty(kCalmOnEasy, kCalmOnNormal)), true);
-  battle->addState(
-      withAttacks(new FSM::Package, kEnraged, byDifficulty(kRageOnEasy, kRageOnNormal), new RageWakeupState));
+  auto* calm = battle->addState(new HPCheckerState, true);
+  setupAttack_Normal(calm, isEasy() ? kCalmOnEasy : kCalmOnNormal);
+  setupAttack_Rage(battle->addState(new FSM::Package), isEasy() ? kRageOnEasy : kRageOnNormal);
   addDying(root(), {.duration = 4});
 
   life->addEventTransition(kDying, Message::DIE);
@@ -219,6 +221,14 @@ void hannibalKing::setupAttack() {
   welcome->addNormalTransition(kWakeup);
   wakeup->addNormalTransition(kBattle);
   calm->addNormalTransition(kRageSet);
+}
+
+void hannibalKing::setupAttack_Normal(FSM::Package* target, const AttackSet& set) {
+  withAttacks(target, kCalm, set);
+}
+
+void hannibalKing::setupAttack_Rage(FSM::Package* target, const AttackSet& set) {
+  withAttacks(target, kEnraged, set, new RageWakeupState);
 }
 
 void hannibalKing::setupEnding() {

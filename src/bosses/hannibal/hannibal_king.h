@@ -2,6 +2,10 @@
 
 #include "enemies/monster_engine.h"
 
+namespace AI::NS_HANNIBAL_KING {
+struct AttackSet;
+}
+
 namespace AI::Actor {
 
 // A boss that never walks. He greets the hero, rises, and chooses among his three attacks by the hero's
@@ -17,6 +21,8 @@ class hannibalKing : public MonsterEngine {
  private:
   void setupMove();
   void setupAttack();
+  void setupAttack_Normal(FSM::Package* target, const NS_HANNIBAL_KING::AttackSet& set);
+  void setupAttack_Rage(FSM::Package* target, const NS_HANNIBAL_KING::AttackSet& set);
   void setupEnding();
 };
 

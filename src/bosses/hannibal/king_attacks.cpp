@@ -55,6 +55,9 @@ class Attack_Ready_State : public SignallingState {
   float wait_;
 };
 
+using GroundAttack_Ready_State = Attack_Ready_State;
+using NormalAttack_Ready_State = Attack_Ready_State;
+
 class GroundAttack_State : public PacedAttack {
  public:
   explicit GroundAttack_State(const GroundAttack& attack)
@@ -225,20 +228,23 @@ class TeleportAttack_2_State : public Indicating<TimedBossAction> {
   TeleportAttack attack_;
 };
 
-FSM::State* castingPhase(const Manner& manner, const Gestures& gestures, ani::eIdx signal,
-                         FSM::State* attack) {
-  return inSequence(new attackPhase, {new Attack_Ready_State(gestures, signal, manner.readyWait), attack,
-                                      new Attack_End_State({gestures.end, manner.idle, manner.restTime})});
+FSM::State* castingPhase(const Manner& manner, FSM::State* ready, ani::eIdx end, FSM::State* attack) {
+  return inSequence(new attackPhase,
+                    {ready, attack, new Attack_End_State({end, manner.idle, manner.restTime})});
 }
 
 }  // namespace
 
 FSM::State* groundPhase(const Manner& manner, const GroundAttack& attack) {
-  return castingPhase(manner, manner.ground, ani::kSkill1Ready, new GroundAttack_State(attack));
+  return castingPhase(manner,
+                      new GroundAttack_Ready_State(manner.ground, ani::kSkill1Ready, manner.readyWait),
+                      manner.ground.end, new GroundAttack_State(attack));
 }
 
 FSM::State* pincerPhase(const Manner& manner, const PincerAttack& attack) {
-  return castingPhase(manner, manner.pincer, ani::kSkill3Ready, new NormalAttack_State(attack));
+  return castingPhase(manner,
+                      new NormalAttack_Ready_State(manner.pincer, ani::kSkill3Ready, manner.readyWait),
+                      manner.pincer.end, new NormalAttack_State(attack));
 }
 
 FSM::State* teleportPhase(const Manner& manner, const TeleportAttack& attack) {

@@ -40,6 +40,15 @@ struct TeleportAttack {
   std::optional<float> restTime;
 };
 
+// What one set of attacks is made of: a calm set, or the set of his rage.
+struct AttackSet {
+  float minPatternWait;
+  float maxPatternWait;
+  GroundAttack ground;
+  PincerAttack pincer;
+  TeleportAttack teleport;
+};
+
 // Rings of fire that spread from him, each twisted against the last.
 FSM::State* groundPhase(const Manner& manner, const GroundAttack& attack);
 // Pairs of fangs that form on a circle round the hero and close on him.

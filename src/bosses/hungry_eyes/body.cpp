@@ -166,6 +166,8 @@ class TracePathProcessState : public PathPackage {
   Vec2 previousCenter_;
 };
 
+using TracePathState = FSM::Package;
+
 }  // namespace
 }  // namespace NS_HungryEyesBody
 
@@ -187,7 +189,8 @@ void hungryEyesBody::setup(const Tuning& tuning) {
   auto* parts = root().addState(new PartsControllerState, true);
   auto* life = parts->addState(new LivePhase(tuning), true);
   auto* stop = life->addState(braking(new HeadStopState), true);
-  auto* move = life->addState(FSM::withChild(new HeadMoveState, new TracePathProcessState));
+  auto* move = life->addState(
+      FSM::withChild(new HeadMoveState, FSM::withChild(new TracePathState, new TracePathProcessState)));
   addDying(*parts, {.duration = 1.5f, .explosionInterval = 0.15f, .soundInterval = 3});
 
   life->addEventTransition(kDying, Message::DIE);

@@ -14,35 +14,17 @@ using CommonPackage::Animation;
 using CommonPackage::OnEnterCounter;
 using FSM::withChild;
 
-constexpr hungryEyes::Tuning kEasy{
-    .projectileIdx = Projectile::kSlowShot,
-    .normal = {.wanderSpeedRate = 0.3f,
-               .rings = {.bulletCount = 3, .repeatCount = 2, .interval = 3.5f, .speedRate = 0.5f},
-               .coolDown = {.time = 5, .speedRate = 0.3f},
-               .charge = {.speedRate = 0.75f, .aimTime = 2, .time = 4}},
-    .rage = {.wanderRings = {.bulletCount = 2, .repeatCount = 3, .interval = 3, .speedRate = 0.5f},
-             .aimedFire = {.speedRate = 0.75f, .aimTime = 0.8f, .time = 2},
-             .rings = {.bulletCount = 6, .repeatCount = 5, .interval = 2, .speedRate = 0.75f},
-             .coolDown = {.time = 3.6f, .speedRate = 0.4f},
-             .charge = {.speedRate = 1, .aimTime = 1.5f, .time = 3},
-             .chargeRepeatCount = 3,
-             .chargeRingBulletCount = 3,
-             .afterCharge = {.time = 3.5f, .speedRate = 0.3f}},
+// The rings of one fire sequence, and the flight between them; the rest that follows them.
+struct Rings {
+  int bulletCount;
+  int repeatCount;
+  float interval;
+  float speedRate;
 };
-constexpr hungryEyes::Tuning kNormal{
-    .projectileIdx = Projectile::kFastShot,
-    .normal = {.wanderSpeedRate = 0.4f,
-               .rings = {.bulletCount = 5, .repeatCount = 3, .interval = 3, .speedRate = 0.6f},
-               .coolDown = {.time = 4, .speedRate = 0.4f},
-               .charge = {.speedRate = 0.85f, .aimTime = 3, .time = 4}},
-    .rage = {.wanderRings = {.bulletCount = 3, .repeatCount = 4, .interval = 2, .speedRate = 0.6f},
-             .aimedFire = {.speedRate = 0.85f, .aimTime = 1, .time = 2},
-             .rings = {.bulletCount = 10, .repeatCount = 8, .interval = 1.4f, .speedRate = 0.85f},
-             .coolDown = {.time = 3, .speedRate = 0.5f},
-             .charge = {.speedRate = 1, .aimTime = 2, .time = 3},
-             .chargeRepeatCount = 3,
-             .chargeRingBulletCount = 4,
-             .afterCharge = {.time = 3, .speedRate = 0.3f}},
+
+struct CoolDown {
+  float time;
+  float speedRate;
 };
 
 zald::ValueList& partsNames(const zald::ValueContainer& blackboard) {
@@ -80,7 +62,11 @@ class PartsControllerState : public PartPackage {
   }
 
   void forget(const std::string& name) const {
-    partsNames(blackboard()).remove_if([&](const auto& listed) { return listed->getStringValue() == name; });
+    zald::ValueList& names = partsNames(blackboard());
+    const auto listed = std::find_if(names.begin(), names.end(), [&](const zald::ValuePtr& next) {
+      return next->getStringValue() == name;
+    });
+    if (listed != names.end()) names.erase(listed);
   }
 };
 
@@ -205,15 +191,11 @@ class RagePhaseAttackPatternIndicator : public AttackPatternIndicator {
 
 using CheckChildEmptyState = SequencePhase;
 
-MoveToPlayerState* newCharge(const hungryEyes::Charge& charge) {
-  return new MoveToPlayerState(charge.speedRate, charge.aimTime);
-}
-
 // Fills an empty package with a timed opening and then the rings, between which the head flies as `Move`.
 // Gives the counter, whose second transition is the caller's to add.
 template <class Move>
 FSM::State* addRings(FSM::Package& sequence, FSM::State* opening, float openingTime, int projectile,
-                     const hungryEyes::Rings& rings) {
+                     const Rings& rings) {
   enum Child { kOpening, kRing, kPause, kCount };
   sequence.addState(opening, true)->addTimerTransition(kRing, openingTime);
   sequence.addState(new FireLikelyCircleState(rings.bulletCount, projectile, rings.speedRate))
@@ -224,9 +206,8 @@ FSM::State* addRings(FSM::Package& sequence, FSM::State* opening, float openingT
   return counter;
 }
 
-FSM::State* newFireSequence(FSM::State* windUp, float windUpTime, int projectile,
-                            const hungryEyes::Rings& rings, ani::eIdx endAnimation,
-                            const hungryEyes::CoolDown& coolDown) {
+FSM::State* newFireSequence(FSM::State* windUp, float windUpTime, int projectile, const Rings& rings,
+                            ani::eIdx endAnimation, const CoolDown& coolDown) {
   auto* sequence = new CheckChildEmptyState;
   auto* counter = addRings<MoveNormalPhase>(*sequence, windUp, windUpTime, projectile, rings);
   auto* end =
@@ -236,20 +217,21 @@ FSM::State* newFireSequence(FSM::State* windUp, float windUpTime, int projectile
   return sequence;
 }
 
-FSM::State* newChargeSequence(int projectile, const hungryEyes::RageTuning& tuning) {
+FSM::State* newChargeSequence(const hungryEyes::RageTuning& tuning) {
   enum Child { kCharge, kCount, kRing, kRest };
   auto* sequence = new CheckChildEmptyState;
-  auto* charge = sequence->addState(newCharge(tuning.charge), true);
+  auto* charge =
+      sequence->addState(new MoveToPlayerState(tuning.chargeSpeedRate, tuning.chargeAimTime), true);
   auto* counter = sequence->addState(new OnEnterCounter(tuning.chargeRepeatCount));
   auto* ring = sequence->addState(
-      new FireLikelyCircleState(tuning.chargeRingBulletCount, projectile, tuning.charge.speedRate));
-  auto* rest = sequence->addState(new MoveNormalPhase(tuning.afterCharge.speedRate));
+      new FireLikelyCircleState(tuning.chargeRingBulletCount, tuning.projectileIdx, tuning.chargeSpeedRate));
+  auto* rest = sequence->addState(new MoveNormalPhase(tuning.afterChargeSpeedRate));
 
-  charge->addTimerTransition(kCount, tuning.charge.time);
+  charge->addTimerTransition(kCount, tuning.chargeTime);
   counter->addNormalTransition(kCharge);
   counter->addNormalTransition(kRing);
   ring->addNormalTransition(kRest);
-  rest->addTimerTransition(FSM::kLeave, tuning.afterCharge.time);
+  rest->addTimerTransition(FSM::kLeave, tuning.afterChargeTime);
   return sequence;
 }
 
@@ -258,11 +240,9 @@ FSM::State* newChargeSequence(int projectile, const hungryEyes::RageTuning& tuni
 
 using namespace NS_HungryEyes;
 
-FSM::EnginePtr hungryEyes::create(Monster& owner) {
-  return build(owner, &hungryEyes::setup, byDifficulty(kEasy, kNormal));
-}
+FSM::EnginePtr hungryEyes::create(Monster& owner) { return build(owner, &hungryEyes::setup); }
 
-void hungryEyes::setup(const Tuning& tuning) {
+void hungryEyes::setup() {
   enum PartsChild { kLife, kDying };
   enum LifeChild { kSleep, kWake, kPause, kFight };
   enum FightChild { kNormalPhase, kRagePhase };
@@ -283,8 +263,75 @@ void hungryEyes::setup(const Tuning& tuning) {
   auto* pause = life->addState(braking(new FSM::Package));
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);
   auto* normal = fight->addState(new HPCheckerState, true);
-  setupNormalPhase(*normal, tuning.projectileIdx, tuning.normal);
-  setupRagePhase(*fight->addState(new RatePhase), tuning.projectileIdx, tuning.rage);
+  if (isEasy()) {
+    setupNormalPhase(normal, {.projectileIdx = Projectile::kSlowShot,
+                              .wanderSpeedRate = 0.3f,
+                              .ringBulletCount = 3,
+                              .ringRepeatCount = 2,
+                              .ringInterval = 3.5f,
+                              .coolDownTime = 5,
+                              .fireMoveSpeedRate = 0.5f,
+                              .coolDownSpeedRate = 0.3f,
+                              .chargeSpeedRate = 0.75f,
+                              .chargeAimTime = 2,
+                              .chargeTime = 4});
+  } else {
+    setupNormalPhase(normal, {.projectileIdx = Projectile::kFastShot,
+                              .wanderSpeedRate = 0.4f,
+                              .ringBulletCount = 5,
+                              .ringRepeatCount = 3,
+                              .ringInterval = 3,
+                              .coolDownTime = 4,
+                              .fireMoveSpeedRate = 0.6f,
+                              .coolDownSpeedRate = 0.4f,
+                              .chargeSpeedRate = 0.85f,
+                              .chargeAimTime = 3,
+                              .chargeTime = 4});
+  }
+  auto* rage = fight->addState(new RatePhase);
+  if (isEasy()) {
+    setupRagePhase(rage, {.projectileIdx = Projectile::kSlowShot,
+                          .wanderRingBulletCount = 2,
+                          .wanderRingRepeatCount = 3,
+                          .wanderRingInterval = 3,
+                          .wanderSpeedRate = 0.5f,
+                          .aimedFireSpeedRate = 0.75f,
+                          .aimedFireAimTime = 0.8f,
+                          .ringBulletCount = 6,
+                          .ringRepeatCount = 5,
+                          .ringInterval = 2,
+                          .coolDownTime = 3.6f,
+                          .fireMoveSpeedRate = 0.75f,
+                          .coolDownSpeedRate = 0.4f,
+                          .chargeSpeedRate = 1,
+                          .afterChargeSpeedRate = 0.3f,
+                          .chargeAimTime = 1.5f,
+                          .chargeRepeatCount = 3,
+                          .chargeTime = 3,
+                          .afterChargeTime = 3.5f,
+                          .chargeRingBulletCount = 3});
+  } else {
+    setupRagePhase(rage, {.projectileIdx = Projectile::kFastShot,
+                          .wanderRingBulletCount = 3,
+                          .wanderRingRepeatCount = 4,
+                          .wanderRingInterval = 2,
+                          .wanderSpeedRate = 0.6f,
+                          .aimedFireSpeedRate = 0.85f,
+                          .aimedFireAimTime = 1,
+                          .ringBulletCount = 10,
+                          .ringRepeatCount = 8,
+                          .ringInterval = 1.4f,
+                          .coolDownTime = 3,
+                          .fireMoveSpeedRate = 0.85f,
+                          .coolDownSpeedRate = 0.5f,
+                          .chargeSpeedRate = 1,
+                          .afterChargeSpeedRate = 0.3f,
+                          .chargeAimTime = 2,
+                          .chargeRepeatCount = 3,
+                          .chargeTime = 3,
+                          .afterChargeTime = 3,
+                          .chargeRingBulletCount = 4});
+  }
   addDying(*parts, {.duration = 2, .explosionInterval = 0.1f, .soundInterval = 0.2f});
 
   life->addEventTransition(kDying, Message::DIE);
@@ -294,37 +341,45 @@ void hungryEyes::setup(const Tuning& tuning) {
   normal->addNormalTransition(kRagePhase);
 }
 
-void hungryEyes::setupNormalPhase(FSM::Package& phase, int projectileIdx, const NormalTuning& tuning) {
+void hungryEyes::setupNormalPhase(FSM::Package* phase, const NormalTuning& tuning) {
   enum Child { kLook, kFire, kCharge };
   constexpr float kLookTime = 7;
   constexpr float kWindUpTime = 4;
 
-  auto* look = phase.addState(
+  auto* look = phase->addState(
       withChild(new NormalPhaseAttackPatternIndicator, new MoveWithNoisePhase(tuning.wanderSpeedRate)), true);
-  auto* windUp = withChild(new MoveNormalPhase(tuning.rings.speedRate), new Animation(ani::kAttackReady));
-  auto* fire = phase.addState(
-      newFireSequence(windUp, kWindUpTime, projectileIdx, tuning.rings, ani::kAttackEnd, tuning.coolDown));
-  auto* charge = phase.addState(newCharge(tuning.charge));
+  auto* windUp = withChild(new MoveNormalPhase(tuning.fireMoveSpeedRate), new Animation(ani::kAttackReady));
+  auto* fire = phase->addState(newFireSequence(
+      windUp, kWindUpTime, tuning.projectileIdx,
+      {tuning.ringBulletCount, tuning.ringRepeatCount, tuning.ringInterval, tuning.fireMoveSpeedRate},
+      ani::kAttackEnd, {tuning.coolDownTime, tuning.coolDownSpeedRate}));
+  auto* charge = phase->addState(new MoveToPlayerState(tuning.chargeSpeedRate, tuning.chargeAimTime));
 
   look->addNormalTransition(kCharge);
   look->addTimerTransition(kFire, kLookTime);
   fire->addNormalTransition(kLook);
-  charge->addTimerTransition(kLook, tuning.charge.time);
+  charge->addTimerTransition(kLook, tuning.chargeTime);
 }
 
-void hungryEyes::setupRagePhase(FSM::Package& phase, int projectileIdx, const RageTuning& tuning) {
+void hungryEyes::setupRagePhase(FSM::Package* phase, const RageTuning& tuning) {
   enum Child { kIntro, kLook, kFire, kCharges };
   constexpr float kFirstWanderTime = 3;
+  constexpr float kAimedFireTime = 2;
 
-  auto* intro = phase.addState(new RageIntroState, true);
-  auto* look = phase.addState(new RagePhaseAttackPatternIndicator);
-  addRings<MoveWithNoisePhase>(*look, new MoveWithNoisePhase(tuning.wanderRings.speedRate), kFirstWanderTime,
-                               projectileIdx, tuning.wanderRings)
+  auto* intro = phase->addState(new RageIntroState, true);
+  auto* look = phase->addState(new RagePhaseAttackPatternIndicator);
+  addRings<MoveWithNoisePhase>(*look, new MoveWithNoisePhase(tuning.wanderSpeedRate), kFirstWanderTime,
+                               tuning.projectileIdx,
+                               {tuning.wanderRingBulletCount, tuning.wanderRingRepeatCount,
+                                tuning.wanderRingInterval, tuning.wanderSpeedRate})
       ->addNormalTransition(FSM::kLeave);
-  auto* windUp = withChild(newCharge(tuning.aimedFire), new Animation(ani::kAttack2Ready));
-  auto* fire = phase.addState(newFireSequence(windUp, tuning.aimedFire.time, projectileIdx, tuning.rings,
-                                              ani::kAttack2End, tuning.coolDown));
-  auto* charges = phase.addState(newChargeSequence(projectileIdx, tuning));
+  auto* windUp = withChild(new MoveToPlayerState(tuning.aimedFireSpeedRate, tuning.aimedFireAimTime),
+                           new Animation(ani::kAttack2Ready));
+  auto* fire = phase->addState(newFireSequence(
+      windUp, kAimedFireTime, tuning.projectileIdx,
+      {tuning.ringBulletCount, tuning.ringRepeatCount, tuning.ringInterval, tuning.fireMoveSpeedRate},
+      ani::kAttack2End, {tuning.coolDownTime, tuning.coolDownSpeedRate}));
+  auto* charges = phase->addState(newChargeSequence(tuning));
 
   intro->addNormalTransition(kCharges);
   look->addNormalTransition(kCharges);

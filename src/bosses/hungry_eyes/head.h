@@ -9,55 +9,50 @@ namespace AI::Actor {
 // it.
 class hungryEyes : public MonsterEngine {
  public:
-  struct Rings {
-    int bulletCount;
-    int repeatCount;
-    float interval;
-    float speedRate;
-  };
-
-  struct CoolDown {
-    float time;
-    float speedRate;
-  };
-
-  struct Charge {
-    float speedRate;
-    float aimTime;
-    float time;
-  };
-
   struct NormalTuning {
+    int projectileIdx;
     float wanderSpeedRate;
-    Rings rings;
-    CoolDown coolDown;
-    Charge charge;
+    int ringBulletCount;
+    int ringRepeatCount;
+    float ringInterval;
+    float coolDownTime;
+    float fireMoveSpeedRate;
+    float coolDownSpeedRate;
+    float chargeSpeedRate;
+    float chargeAimTime;
+    float chargeTime;
   };
 
   struct RageTuning {
-    Rings wanderRings;
-    Charge aimedFire;
-    Rings rings;
-    CoolDown coolDown;
-    Charge charge;
-    int chargeRepeatCount;
-    int chargeRingBulletCount;
-    CoolDown afterCharge;
-  };
-
-  struct Tuning {
     int projectileIdx;
-    NormalTuning normal;
-    RageTuning rage;
+    int wanderRingBulletCount;
+    int wanderRingRepeatCount;
+    float wanderRingInterval;
+    float wanderSpeedRate;
+    float aimedFireSpeedRate;
+    float aimedFireAimTime;
+    int ringBulletCount;
+    int ringRepeatCount;
+    float ringInterval;
+    float coolDownTime;
+    float fireMoveSpeedRate;
+    float coolDownSpeedRate;
+    float chargeSpeedRate;
+    float afterChargeSpeedRate;
+    float chargeAimTime;
+    int chargeRepeatCount;
+    float chargeTime;
+    float afterChargeTime;
+    int chargeRingBulletCount;
   };
 
   static FSM::EnginePtr create(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
-  static void setupNormalPhase(FSM::Package& phase, int projectileIdx, const NormalTuning& tuning);
-  static void setupRagePhase(FSM::Package& phase, int projectileIdx, const RageTuning& tuning);
+  void setup();
+  static void setupNormalPhase(FSM::Package* phase, const NormalTuning& tuning);
+  static void setupRagePhase(FSM::Package* phase, const RageTuning& tuning);
 };
 
 }  // namespace AI::Actor

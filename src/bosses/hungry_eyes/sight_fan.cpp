@@ -5,6 +5,17 @@
 #include "framework/random.h"
 
 namespace AI::Actor::NS_HungryEyes {
+namespace {
+
+void light(Node& ray, bool lit) {
+  if (lit) {
+    zald::animationOf(&ray)->setViewColor(1, 0, 0.431373f, 0.5f);
+  } else {
+    zald::animationOf(&ray)->setViewColor(0.1f, 0.1f, 0.1f, 1);
+  }
+}
+
+}  // namespace
 
 void SightFan::build(const Monster& head) const {
   constexpr float kRayStart = 35;
@@ -24,6 +35,7 @@ void SightFan::build(const Monster& head) const {
     if (!ray) continue;
     ray->setViewAngle(degrees);
     ray->setViewScaleY((range - kRayStart) / kRayPictureHeight);
+    light(*ray, true);
     ray->setViewOpacity(kRayOpacity);
     group->addChild(ray);
   }
@@ -37,13 +49,7 @@ void SightFan::setVisible(const Monster& head, bool visible) const {
 void SightFan::setLit(const Monster& head, bool lit) const {
   const Node* group = groupOn(head);
   if (!group) return;
-  for (Node* ray : group->getChildren()) {
-    if (lit) {
-      zald::animationOf(ray)->setViewColor(1, 0, 0.431373f, 0.5f);
-    } else {
-      zald::animationOf(ray)->setViewColor(0.1f, 0.1f, 0.1f, 1);
-    }
-  }
+  for (Node* ray : group->getChildren()) light(*ray, lit);
 }
 
 Node* SightFan::groupOn(const Monster& head) const {

@@ -9,29 +9,6 @@ namespace AI::Actor {
 namespace NS_Meditator {
 namespace {
 
-constexpr meditator::Tuning kEasy{
-    .attack1 = {.projectileIdx = Projectile::kSlowShot,
-                .shotsPerVolley = 4,
-                .volleyCount = 3,
-                .shotInterval = 0.05f,
-                .volleyPause = 0.3f},
-    .attack2 = {.interval = 0.2f, .shotCount = 3, .repeatCount = 1},
-    .attack3 = {.interval = 0.62f, .shotCount = 4, .repeatCount = 1},
-    .restTimeMin = 1.6f,
-    .restTimeMax = 2.2f,
-};
-constexpr meditator::Tuning kNormal{
-    .attack1 = {.projectileIdx = Projectile::kFastShot,
-                .shotsPerVolley = 6,
-                .volleyCount = 4,
-                .shotInterval = 0.05f,
-                .volleyPause = 0.2f},
-    .attack2 = {.interval = 0.2f, .shotCount = 5, .repeatCount = 1},
-    .attack3 = {.interval = 0.5f, .shotCount = 5, .repeatCount = 1},
-    .restTimeMin = 1.2f,
-    .restTimeMax = 1.8f,
-};
-
 constexpr int kSecondStageMonster = 1502;
 
 class SleepState : public MonsterPackage {
@@ -71,6 +48,8 @@ class SleepAndWakeupGesturePhase : public Meditators::SleepAndWakeupGesturePhase
 class PatternIndicatorState : public Meditators::PatternIndicator {
   enum Exit { kTrace, kVolleys, kLobs, kStrikes };
 
+  static constexpr auto kCoin = AttackChooser::Coin::kZeroOrOne;
+
   int choose(float distance) override {
     if (isFar(distance)) return chooseFromAfar(kLobs, kTrace);
 
@@ -79,9 +58,9 @@ class PatternIndicatorState : public Meditators::PatternIndicator {
       return draw <= 49 ? chooser_.takeUnlessRepeated(kVolleys, kStrikes)
                         : chooser_.takeUnlessRepeated(kStrikes, kVolleys);
     }
-    if (draw <= 39) return chooser_.takeUnlessRepeated(kVolleys, kLobs, kStrikes);
-    if (draw <= 79) return chooser_.takeUnlessRepeated(kStrikes, kLobs, kVolleys);
-    return chooser_.takeUnlessRepeated(kLobs, kStrikes, kVolleys);
+    if (draw <= 39) return chooser_.takeUnlessRepeated(kVolleys, kLobs, kStrikes, kCoin);
+    if (draw <= 79) return chooser_.takeUnlessRepeated(kStrikes, kLobs, kVolleys, kCoin);
+    return chooser_.takeUnlessRepeated(kLobs, kStrikes, kVolleys, kCoin);
   }
 };
 
@@ -167,7 +146,31 @@ class DyingPhase : public FSM::Package {
 }  // namespace NS_Meditator
 
 FSM::EnginePtr meditator::create(Monster& owner) {
-  return build(owner, &meditator::setup, byDifficulty(NS_Meditator::kEasy, NS_Meditator::kNormal));
+  return buildForDifficulty(owner, &meditator::setup_forEasy, &meditator::setup_forNormal);
+}
+
+void meditator::setup_forEasy() {
+  setup({.attack1 = {.projectileIdx = Projectile::kSlowShot,
+                     .shotsPerVolley = 4,
+                     .volleyCount = 3,
+                     .shotInterval = 0.05f,
+                     .volleyPause = 0.3f},
+         .attack2 = {.interval = 0.2f, .shotCount = 3, .repeatCount = 1},
+         .attack3 = {.interval = 0.62f, .shotCount = 4, .repeatCount = 1},
+         .restTimeMin = 1.6f,
+         .restTimeMax = 2.2f});
+}
+
+void meditator::setup_forNormal() {
+  setup({.attack1 = {.projectileIdx = Projectile::kFastShot,
+                     .shotsPerVolley = 6,
+                     .volleyCount = 4,
+                     .shotInterval = 0.05f,
+                     .volleyPause = 0.2f},
+         .attack2 = {.interval = 0.2f, .shotCount = 5, .repeatCount = 1},
+         .attack3 = {.interval = 0.5f, .shotCount = 5, .repeatCount = 1},
+         .restTimeMin = 1.2f,
+         .restTimeMax = 1.8f});
 }
 
 void meditator::setup(const Tuning& tuning) {

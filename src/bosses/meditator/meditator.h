@@ -34,6 +34,8 @@ class meditator : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
+  void setup_forEasy();
+  void setup_forNormal();
   void setup(const Tuning& tuning);
 };
 

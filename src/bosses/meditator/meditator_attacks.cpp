@@ -37,7 +37,11 @@ class Attack1_ActionState : public Meditators::Attack {
   Steps windUp() {
     setSpeedRate(0.45f);
     co_await animation(owner(), ani::kSkill1Ready);
-    charge_.hold(attachEffect(EffectId::kGemCharge, kGem));
+    // The charge sits on the gem by being the boss's child; it follows no node of its own.
+    constexpr int kInFront = 10;
+    zald::Effect* charge = zald::Effect::create(kGem, EffectId::kGemCharge);
+    if (charge) owner().addChild(charge, kInFront);
+    charge_.hold(charge);
     loopCharge(ani::kIdle);
     owner().runAniRepeat(ani::kSkill1Idle);
     co_await moreThan(2);

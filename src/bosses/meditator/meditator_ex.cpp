@@ -5,9 +5,6 @@
 
 namespace AI::Actor {
 namespace NS_MeditatorEx {
-namespace {
-
-using namespace Projectile;
 
 struct Tuning {
   Attack1Phase::Tuning attack1;
@@ -17,6 +14,10 @@ struct Tuning {
   float restTimeMin;
   float restTimeMax;
 };
+
+namespace {
+
+using namespace Projectile;
 
 constexpr Tuning kEasy{
     .attack1 = {.interval = 0.15f, .shotCount = 8},
@@ -162,13 +163,15 @@ class TransformForRageState : public MonsterPackage {
 class PatternIndicatorState : public Meditators::PatternIndicator {
   enum Exit { kBombs, kWings, kOrbs, kWisps };
 
+  static constexpr auto kCoin = AttackChooser::Coin::kZeroOrOne;
+
   int choose(float distance) override {
     if (isFar(distance)) return chooseFromAfar(kBombs, kWings);
 
     const int draw = common::ZaldMath::getRandom_Int(1, 100);
-    if (draw <= 39) return chooser_.takeUnlessRepeated(kOrbs, kWings, kWisps);
-    if (draw <= 79) return chooser_.takeUnlessRepeated(kWisps, kOrbs, kWings);
-    return chooser_.takeUnlessRepeated(kWings, kWisps, kOrbs);
+    if (draw <= 39) return chooser_.takeUnlessRepeated(kOrbs, kWings, kWisps, kCoin);
+    if (draw <= 79) return chooser_.takeUnlessRepeated(kWisps, kOrbs, kWings, kCoin);
+    return chooser_.takeUnlessRepeated(kWings, kWisps, kOrbs, kCoin);
   }
 };
 
@@ -235,12 +238,21 @@ void meditatorEx::setup() {
   auto* rage = fight->addState(new FSM::Package);
   addDying(root(), {.explosionInterval = 0.2f, .soundInterval = 0.4f});
 
-  setupPhase(*battle, byDifficulty(kEasy, kNormal), kSerene);
-  setupPhase(*rage, byDifficulty(kEasyRage, kNormalRage), kWrathful, braking(new TransformForRageState));
+  setupPhase_Normal(battle, isEasy() ? kEasy : kNormal);
+  setupPhase_Rage(rage, isEasy() ? kEasyRage : kNormalRage);
 
   life->addEventTransition(kDying, Message::DIE);
   sleep->addNormalTransition(kFight);
   battle->addNormalTransition(kRage);
+}
+
+void meditatorEx::setupPhase_Normal(FSM::Package* phase, const NS_MeditatorEx::Tuning& tuning) {
+  NS_MeditatorEx::setupPhase(*phase, tuning, NS_MeditatorEx::kSerene);
+}
+
+void meditatorEx::setupPhase_Rage(FSM::Package* phase, const NS_MeditatorEx::Tuning& tuning) {
+  using namespace NS_MeditatorEx;
+  setupPhase(*phase, tuning, kWrathful, braking(new TransformForRageState));
 }
 
 }  // namespace AI::Actor

@@ -2,6 +2,10 @@
 
 #include "enemies/monster_engine.h"
 
+namespace AI::Actor::NS_MeditatorEx {
+struct Tuning;
+}
+
 namespace AI::Actor {
 
 // The second stage of the last boss, which nothing can touch until it has risen. It casts one of four spells,
@@ -13,6 +17,8 @@ class meditatorEx : public MonsterEngine {
 
  private:
   void setup();
+  static void setupPhase_Normal(FSM::Package* phase, const NS_MeditatorEx::Tuning& tuning);
+  static void setupPhase_Rage(FSM::Package* phase, const NS_MeditatorEx::Tuning& tuning);
 };
 
 }  // namespace AI::Actor

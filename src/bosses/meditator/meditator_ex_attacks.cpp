@@ -105,6 +105,8 @@ class Attack3_ActionState : public OrbAction {
         fireFromOrbs(turned(*heading_, shot * (isClockwise_ ? -360.f : 360.f) / tuning_.shotCount));
     }
     co_await moreThan(0.2f);
+    // Whatever still hangs on the boss goes before he settles.
+    if (auto* left = dynamic_cast<zaldNode*>(owner().getChildByTag(gameNodeTag::EFFECT))) left->dead();
     co_await nextUpdate();
     co_await animation(owner(), form_.end);
   }

@@ -14,39 +14,6 @@ namespace {
 using namespace SlimeKing;
 using BatKing::NormalAttackPhase;
 using common::ZaldMath;
-using Tuning = slimeOfBatKing::Tuning;
-
-constexpr Tuning kEasy{
-    .projectileIdx = Projectile::kSlowShot,
-    .calm = {.idleTime = 2,
-             .landingRestTime = 3,
-             .summonEnemyLimit = 3,
-             .ring = {.bullets = 10, .repeat = 2},
-             .spread = {.bullets = 5, .repeat = 3, .degrees = 60}},
-    .rage = {.idleTime = 2,
-             .landingRestTime = 1,
-             .summonEnemyLimit = 7,
-             .ring = {.bullets = 14, .repeat = 2},
-             .spread = {.bullets = 7, .repeat = 2, .degrees = 90}},
-    .rageSpreadB = {.bullets = 8, .repeat = 2, .degrees = 80},
-    .rageSpreadC = {.bullets = 5, .repeat = 2, .degrees = 5},
-};
-constexpr Tuning kNormal{
-    .projectileIdx = Projectile::kFastShot,
-    .calm = {.idleTime = 1,
-             .landingRestTime = 2,
-             .summonEnemyLimit = 7,
-             .ring = {.bullets = 14, .repeat = 3},
-             .spread = {.bullets = 7, .repeat = 3, .degrees = 60}},
-    .rage = {.idleTime = 1,
-             .landingRestTime = 0.6f,
-             .summonEnemyLimit = 13,
-             .ring = {.bullets = 18, .repeat = 2},
-             .spread = {.bullets = 11, .repeat = 2, .degrees = 90}},
-    .rageSpreadB = {.bullets = 10, .repeat = 3, .degrees = 60},
-    .rageSpreadC = {.bullets = 7, .repeat = 2, .degrees = 5},
-};
-
 constexpr float kRageShare = 0.35f;
 constexpr Vec2 kMouth{0, 25};
 constexpr float kMuzzleDistance = 30;
@@ -190,7 +157,8 @@ class SummonActionState : public SwellingAction {
   // The angle counts as radians, so an egg may fly any way.
   void throwEgg() const {
     if (const std::optional<Vec2> from = freeSpotNear(owner().getBodyAreaCenter(), MoveType::kGround))
-      throwSummon(Projectile::kSlimeEgg, *from, kUp.rotated(common::FreshRandom().nextFloat(45, 315)));
+      throwSummon(Projectile::kSlimeEgg, *from,
+                  kUp.rotated(static_cast<float>(common::FreshRandom().nextDouble(45, 315))));
   }
 
   ani::eIdx readyPose_;
@@ -225,6 +193,7 @@ class RageGestureState : public SwellingAction {
   }
 };
 
+using WakeupPhase = CommonPackage::AnimationOnce;
 using HPCheckerState = RageGate;
 using IdleState = PoseState;
 using ScaleRecoveryPackage = KeepsShape<SequencePhase>;
@@ -236,14 +205,12 @@ FSM::State* oneThenOther(FSM::State* first, FSM::State* second) {
 
 // Makes the volleys of one phase.
 struct Volleys {
-  FSM::State* rings(const slimeOfBatKing::Ring& ring) const {
-    return repeated(new fireBulletLikeCircleShapeState(projectile, ring.bullets), ring.repeat);
+  FSM::State* rings(int bullets, int repeat) const {
+    return repeated(new fireBulletLikeCircleShapeState(projectile, bullets), repeat);
   }
 
-  FSM::State* spreads(const slimeOfBatKing::Spread& spread) const {
-    return repeated(
-        new fireBulletLikeGatlingState({projectile, spread.bullets, spread.degrees, kMuzzleDistance}),
-        spread.repeat);
+  FSM::State* spreads(int bullets, int repeat, float degrees) const {
+    return repeated(new fireBulletLikeGatlingState({projectile, bullets, degrees, kMuzzleDistance}), repeat);
   }
 
   FSM::State* repeated(FSM::Package* shots, int times) const {
@@ -267,73 +234,80 @@ struct Moves {
 // A phase is a loop of an idle spell, a jump and a drawn pattern.
 enum LoopChild { kIdle, kJump, kSelect };
 
-void addLoop(FSM::Package& phase, const slimeOfBatKing::Phase& tuning, const Moves& moves,
+void addLoop(FSM::Package& phase, float idleTime, int summonEnemyLimit, const Moves& moves,
              bool opensWithSummon) {
-  phase.addState(new IdleState(moves.idlePose))->addTimerTransition(kJump, tuning.idleTime);
+  phase.addState(new IdleState(moves.idlePose))->addTimerTransition(kJump, idleTime);
   phase.addState(moves.jump)->addNormalTransition(kSelect);
-  auto* select = phase.addState(new PatternSelectPhase(tuning.summonEnemyLimit));
+  auto* select = phase.addState(new PatternSelectPhase(summonEnemyLimit));
   for (FSM::State* pattern : {moves.rings, moves.spreads, moves.summon}) {
     phase.addState(pattern, opensWithSummon && pattern == moves.summon)->addNormalTransition(kIdle);
     select->addNormalTransition(pattern->index());
   }
 }
 
-FSM::State* newCalmPhase(const Tuning& tuning) {
-  const Volleys volleys{tuning.projectileIdx, ani::kIdle};
-  auto* phase = new HPCheckerState(kRageShare);
-  addLoop(*phase, tuning.calm,
-          {.idlePose = ani::kIdle,
-           .jump = new NormalAttackPhase({.windUpTime = 1.5f,
-                                          .landingRestTime = tuning.calm.landingRestTime,
-                                          .windUpPose = ani::kAttackReady,
-                                          .flyPose = ani::kAttack,
-                                          .restPose = ani::kIdle}),
-           .rings = volleys.rings(tuning.calm.ring),
-           .spreads = volleys.spreads(tuning.calm.spread),
-           .summon = braking(new SummonActionState(ani::kSkill1Ready, ani::kSkill1, false))},
-          true);
-  return phase;
-}
-
-FSM::State* newRagePhase(const Tuning& tuning) {
-  const Volleys volleys{tuning.projectileIdx, ani::kAttack2Ready};
-  const auto summon = [](bool mirrored) {
-    return braking(new SummonActionState(ani::kSkill2Ready, ani::kSkill2, mirrored));
-  };
-  auto* phase = new FSM::Package;
-  addLoop(*phase, tuning.rage,
-          {.idlePose = ani::kAttack2Ready,
-           .jump = new NormalAttackPhase({.windUpTime = 0.5f,
-                                          .landingRestTime = tuning.rage.landingRestTime,
-                                          .windUpPose = ani::kAttack2Ready,
-                                          .flyPose = ani::kAttack2,
-                                          .restPose = ani::kAttack2Ready}),
-           .rings = oneThenOther(volleys.rings(tuning.rage.ring), volleys.spreads(tuning.rage.spread)),
-           .spreads = oneThenOther(volleys.spreads(tuning.rageSpreadB), volleys.spreads(tuning.rageSpreadC)),
-           .summon = oneThenOther(summon(false), summon(true))},
-          false);
-  phase->addState(braking(new RageGestureState), true)->addNormalTransition(kIdle);
-  return phase;
-}
-
 }  // namespace
 
-FSM::EnginePtr slimeOfBatKing::create(Monster& owner) {
-  return build(owner, &slimeOfBatKing::setup, byDifficulty(kEasy, kNormal));
-}
+FSM::EnginePtr slimeOfBatKing::create(Monster& owner) { return build(owner, &slimeOfBatKing::setup); }
 
-void slimeOfBatKing::setup(const Tuning& tuning) {
+void slimeOfBatKing::setup() {
   enum RootChild { kLife, kDying };
   enum LifeChild { kSleep, kWakeup, kAngry, kFight };
   enum FightChild { kCalm, kRage };
 
   auto* life = root().addState(new CommonPackage::BossBattleReadyBGM, true);
-  auto* sleep = life->addState(newSleepState(), true);
-  auto* wakeup = life->addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
+  auto* sleep = life->addState(braking(new SleepPhase), true);
+  auto* wakeup = life->addState(braking(new WakeupPhase(ani::kWakeup)));
   auto* angry = life->addState(braking(new AngryGestureState));
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);
-  auto* calm = fight->addState(newCalmPhase(tuning), true);
-  fight->addState(newRagePhase(tuning));
+  auto* calm = fight->addState(new HPCheckerState(kRageShare), true);
+  auto* rage = fight->addState(new FSM::Package);
+  if (isEasy()) {
+    setupPhase1(calm, {.projectileIdx = Projectile::kSlowShot,
+                       .idleTime = 2,
+                       .landingRestTime = 3,
+                       .summonEnemyLimit = 3,
+                       .ringBulletCount = 10,
+                       .ringRepeat = 2,
+                       .spreadBulletCount = 5,
+                       .spreadRepeat = 3});
+    setupPhase2(rage, {.projectileIdx = Projectile::kSlowShot,
+                       .idleTime = 2,
+                       .landingRestTime = 1,
+                       .summonEnemyLimit = 7,
+                       .ringBulletCount = 14,
+                       .ringRepeat = 2,
+                       .spreadBulletCount = 7,
+                       .spreadRepeat = 2,
+                       .spreadBBulletCount = 8,
+                       .spreadBRepeat = 2,
+                       .spreadBAngle = 80,
+                       .spreadCBulletCount = 5,
+                       .spreadCRepeat = 2,
+                       .spreadCAngle = 5});
+  } else {
+    setupPhase1(calm, {.projectileIdx = Projectile::kFastShot,
+                       .idleTime = 1,
+                       .landingRestTime = 2,
+                       .summonEnemyLimit = 7,
+                       .ringBulletCount = 14,
+                       .ringRepeat = 3,
+                       .spreadBulletCount = 7,
+                       .spreadRepeat = 3});
+    setupPhase2(rage, {.projectileIdx = Projectile::kFastShot,
+                       .idleTime = 1,
+                       .landingRestTime = 0.6f,
+                       .summonEnemyLimit = 13,
+                       .ringBulletCount = 18,
+                       .ringRepeat = 2,
+                       .spreadBulletCount = 11,
+                       .spreadRepeat = 2,
+                       .spreadBBulletCount = 10,
+                       .spreadBRepeat = 3,
+                       .spreadBAngle = 60,
+                       .spreadCBulletCount = 7,
+                       .spreadCRepeat = 2,
+                       .spreadCAngle = 5});
+  }
   addDying(root());
 
   life->addEventTransition(kDying, Message::DIE);
@@ -341,6 +315,46 @@ void slimeOfBatKing::setup(const Tuning& tuning) {
   wakeup->addNormalTransition(kAngry);
   angry->addTimerTransition(kFight, 0.5f);
   calm->addNormalTransition(kRage);
+}
+
+void slimeOfBatKing::setupPhase1(FSM::Package* phase, const Phase1& tuning) {
+  constexpr float kSpreadDegrees = 60;
+  const Volleys volleys{tuning.projectileIdx, ani::kIdle};
+  addLoop(*phase, tuning.idleTime, tuning.summonEnemyLimit,
+          {.idlePose = ani::kIdle,
+           .jump = new NormalAttackPhase({.windUpTime = 1.5f,
+                                          .landingRestTime = tuning.landingRestTime,
+                                          .windUpPose = ani::kAttackReady,
+                                          .flyPose = ani::kAttack,
+                                          .restPose = ani::kIdle}),
+           .rings = volleys.rings(tuning.ringBulletCount, tuning.ringRepeat),
+           .spreads = volleys.spreads(tuning.spreadBulletCount, tuning.spreadRepeat, kSpreadDegrees),
+           .summon = braking(new SummonActionState(ani::kSkill1Ready, ani::kSkill1, false))},
+          true);
+}
+
+void slimeOfBatKing::setupPhase2(FSM::Package* phase, const Phase2& tuning) {
+  constexpr float kSpreadADegrees = 90;
+  const Volleys volleys{tuning.projectileIdx, ani::kAttack2Ready};
+  const auto summon = [](bool mirrored) {
+    return braking(new SummonActionState(ani::kSkill2Ready, ani::kSkill2, mirrored));
+  };
+  addLoop(
+      *phase, tuning.idleTime, tuning.summonEnemyLimit,
+      {.idlePose = ani::kAttack2Ready,
+       .jump = new NormalAttackPhase({.windUpTime = 0.5f,
+                                      .landingRestTime = tuning.landingRestTime,
+                                      .windUpPose = ani::kAttack2Ready,
+                                      .flyPose = ani::kAttack2,
+                                      .restPose = ani::kAttack2Ready}),
+       .rings = oneThenOther(volleys.rings(tuning.ringBulletCount, tuning.ringRepeat),
+                             volleys.spreads(tuning.spreadBulletCount, tuning.spreadRepeat, kSpreadADegrees)),
+       .spreads = oneThenOther(
+           volleys.spreads(tuning.spreadBBulletCount, tuning.spreadBRepeat, tuning.spreadBAngle),
+           volleys.spreads(tuning.spreadCBulletCount, tuning.spreadCRepeat, tuning.spreadCAngle)),
+       .summon = oneThenOther(summon(false), summon(true))},
+      false);
+  phase->addState(braking(new RageGestureState), true)->addNormalTransition(kIdle);
 }
 
 }  // namespace AI::Actor

@@ -8,39 +8,42 @@ namespace AI::Actor {
 // close in on the hero, or throws eggs; in his rage he follows each of these with a second attack.
 class slimeOfBatKing : public MonsterEngine {
  public:
-  struct Ring {
-    int bullets;
-    int repeat;
-  };
-
-  struct Spread {
-    int bullets;
-    int repeat;
-    float degrees;
-  };
-
-  struct Phase {
+  struct Phase1 {
+    int projectileIdx;
     float idleTime;
     float landingRestTime;
     // He counts as one of them.
     int summonEnemyLimit;
-    Ring ring;
-    Spread spread;
+    int ringBulletCount;
+    int ringRepeat;
+    int spreadBulletCount;
+    int spreadRepeat;
   };
 
-  struct Tuning {
+  struct Phase2 {
     int projectileIdx;
-    Phase calm;
-    Phase rage;
-    Spread rageSpreadB;
-    Spread rageSpreadC;
+    float idleTime;
+    float landingRestTime;
+    int summonEnemyLimit;
+    int ringBulletCount;
+    int ringRepeat;
+    int spreadBulletCount;
+    int spreadRepeat;
+    int spreadBBulletCount;
+    int spreadBRepeat;
+    float spreadBAngle;
+    int spreadCBulletCount;
+    int spreadCRepeat;
+    float spreadCAngle;
   };
 
   static FSM::EnginePtr create(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup();
+  static void setupPhase1(FSM::Package* phase, const Phase1& tuning);
+  static void setupPhase2(FSM::Package* phase, const Phase2& tuning);
 };
 
 }  // namespace AI::Actor

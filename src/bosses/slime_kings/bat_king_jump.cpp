@@ -15,13 +15,15 @@ using NormalAttackReadyState = SlimeKing::SquashState;
 
 class FlightState : public TimedBossAction {
  protected:
-  // Moves the view between two heights, where 0 is the ground and 1 is out of sight.
-  Steps fly(float from, float to, float seconds) {
+  // The view sets off `fromSight` lengths of the way out of sight above the ground, and moves by `lengths`
+  // of the way within the time. On a window taller than the design's, the way is the longer.
+  Steps fly(float fromSight, float lengths, float seconds) {
     const float window = director().getWinSize().height;
-    const float outOfSight = (window + owner().getViewSize().height) * (window / common::Setting::baseHeight);
+    const float outOfSight = window + owner().getViewSize().height;
+    const float screen = window / common::Setting::baseHeight;
     for (float clock = 0; clock <= seconds;) {
-      owner().setViewPositionY(owner().getViewPosition_origin().y +
-                               outOfSight * std::lerp(from, to, clock / seconds));
+      owner().setViewPositionY(owner().getViewPosition_origin().y + outOfSight * fromSight +
+                               outOfSight * screen * lengths * clock / seconds);
       clock += co_await nextUpdate();
     }
   }
@@ -81,7 +83,7 @@ class NormalAttackFlyMoveState : public TimedBossAction {
 
 class NormalAttackFallState : public FlightState {
   Steps steps() override {
-    co_await fly(1, 0, 0.25f);
+    co_await fly(1, -1, 0.25f);
     if (gameCamera* camera = Play::getGameCamera()) camera->send(Message::CAMERA_SHAKE_ONCE);
   }
 

@@ -7,14 +7,7 @@ namespace {
 
 using namespace SlimeKing;
 
-constexpr slimeOfBlackKing::Tuning kEasy{
-    .battle = {.chaseTime = 4.5f, .normalReadyTime = 1.8f, .specialReadyTime = 1.2f, .specialDashCount = 2},
-    .rage = {.chaseTime = 3, .normalReadyTime = 0.8f, .specialReadyTime = 1, .specialDashCount = 4},
-};
-constexpr slimeOfBlackKing::Tuning kNormal{
-    .battle = {.chaseTime = 3, .normalReadyTime = 1.2f, .specialReadyTime = 0.9f, .specialDashCount = 3},
-    .rage = {.chaseTime = 1.5f, .normalReadyTime = 0.7f, .specialReadyTime = 1, .specialDashCount = 5},
-};
+using WaitPhase = SleepPhase;
 
 struct Poses {
   ani::eIdx idle;
@@ -312,7 +305,7 @@ FSM::State* newIntroduction() {
   enum Child { kWait, kWakeup, kWelcome };
 
   auto* phase = new SleepAndWakeupGesturePhase;
-  auto* wait = phase->addState(newSleepState(), true);
+  auto* wait = phase->addState(braking(new WaitPhase), true);
   auto* wakeup = phase->addState(braking(new CommonPackage::AnimationOnce(ani::kWakeup)));
   auto* welcome = phase->addState(braking(new WelcomePlayerGesture));
 
@@ -325,10 +318,15 @@ FSM::State* newIntroduction() {
 }  // namespace
 
 FSM::EnginePtr slimeOfBlackKing::create(Monster& owner) {
-  return build(owner, &slimeOfBlackKing::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &slimeOfBlackKing::setup_forEasy, &slimeOfBlackKing::setup_forNormal);
 }
 
-void slimeOfBlackKing::setup(const Tuning& tuning) {
+void slimeOfBlackKing::setup_forEasy() { setup(4.5f, 1.8f, 1.2f, 2, 3, 0.8f, 1, 4); }
+void slimeOfBlackKing::setup_forNormal() { setup(3, 1.2f, 0.9f, 3, 1.5f, 0.7f, 1, 5); }
+
+void slimeOfBlackKing::setup(float chaseTime, float normalReadyTime, float specialReadyTime,
+                             int specialDashCount, float rageChaseTime, float rageNormalReadyTime,
+                             float rageSpecialReadyTime, int rageSpecialDashCount) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kIntroduction, kOffence, kFight };
   enum FightChild { kBattle, kRage };
@@ -338,9 +336,12 @@ void slimeOfBlackKing::setup(const Tuning& tuning) {
   auto* introduction = life->addState(newIntroduction(), true);
   auto* offence = life->addState(braking(new BattleReadyGesture));
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);
+  const slimeOfBlackKing::Pace battlePace{chaseTime, normalReadyTime, specialReadyTime, specialDashCount};
+  const slimeOfBlackKing::Pace ragePace{rageChaseTime, rageNormalReadyTime, rageSpecialReadyTime,
+                                        rageSpecialDashCount};
   auto* battle =
-      fight->addState(FSM::withChild(new BattlePhase, newAttackLoop(tuning.battle, kBattlePoses)), true);
-  fight->addState(new RagePhase(tuning.rage));
+      fight->addState(FSM::withChild(new BattlePhase, newAttackLoop(battlePace, kBattlePoses)), true);
+  fight->addState(new RagePhase(ragePace));
   addDying(root());
 
   life->addEventTransition(kDying, Message::DIE);

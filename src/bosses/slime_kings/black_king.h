@@ -15,16 +15,15 @@ class slimeOfBlackKing : public MonsterEngine {
     int specialDashCount;
   };
 
-  struct Tuning {
-    Pace battle;
-    Pace rage;
-  };
-
   static FSM::EnginePtr create(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float chaseTime, float normalReadyTime, float specialReadyTime, int specialDashCount,
+             float rageChaseTime, float rageNormalReadyTime, float rageSpecialReadyTime,
+             int rageSpecialDashCount);
 };
 
 }  // namespace AI::Actor

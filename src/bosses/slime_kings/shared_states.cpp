@@ -3,9 +3,11 @@
 namespace AI::SlimeKing {
 
 Steps SquashState::steps() {
+  // No wind-up at all would divide by nothing; it takes a second instead.
+  const float seconds = seconds_ == 0 ? 1 : seconds_;
   if (pose_ != ani::kNone) owner().runAniOnce(pose_);
-  for (float clock = 0; clock <= seconds_;) {
-    setShape(restShape() + Vec2{squash_.x, -squash_.y} * (clock / seconds_));
+  for (float clock = 0; clock <= seconds;) {
+    setShape(restShape() + Vec2{squash_.x, -squash_.y} * (clock / seconds));
     clock += co_await nextUpdate();
   }
 }
@@ -15,7 +17,16 @@ void PoseState::onEnter() {
   Package::onEnter();
 }
 
-FSM::State* newSleepState() { return braking(new SleepState({.loop = ani::kSleep, .hitTargetsHero = true})); }
+void SleepPhase::onEnter() {
+  owner().runAniOnce(ani::kSleep);
+  Package::onEnter();
+}
+
+void SleepPhase::onEvent(const FSM::Event& event) {
+  noticeTarget(event);
+  blameHero(event);
+  Package::onEvent(event);
+}
 
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position) {
   zald::Effect* effect = zald::Effect::create(position, bubble);

@@ -34,7 +34,14 @@ class PoseState : public MonsterPackage {
   ani::eIdx pose_;
 };
 
-FSM::State* newSleepState();
+// Both kings nod off once and sleep on until the hero is seen or strikes; whoever strikes, the hero gets the
+// blame. A sighting that names nobody wakes a king all the same, with no target. The creator adds the
+// transitions that wake him.
+class SleepPhase : public MonsterPackage {
+ public:
+  void onEnter() override;
+  void onEvent(const FSM::Event& event) override;
+};
 // Hangs a bubble on the king, with a sound. Null when the effect is unknown.
 zald::Effect* exclaim(Node& king, EffectId bubble, Vec2 position);
 

@@ -11,11 +11,6 @@ namespace {
 
 using common::FreshRandom;
 
-constexpr starOfAglyKing::Tuning kEasy{
-    .summonDelay = 3.5f, .summonLimit = 5, .rageSummonDelay = 2, .rageSummonLimit = 8, .rageSpeedRate = 2.2f};
-constexpr starOfAglyKing::Tuning kNormal{
-    .summonDelay = 2, .summonLimit = 8, .rageSummonDelay = 0.5f, .rageSummonLimit = 14, .rageSpeedRate = 3};
-
 // Sets off along a diagonal, and bounces off walls and other flyers.
 class MovePhase : public MonsterPackage {
   static bool isObstacle(const Filter& filter) {
@@ -141,8 +136,12 @@ FSM::EnginePtr starOfAglyKing::create_Move2(Monster& owner) {
 }
 
 FSM::EnginePtr starOfAglyKing::create_Battle(Monster& owner) {
-  return build(owner, &starOfAglyKing::setupBattle, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &starOfAglyKing::setupBattle_forEasy,
+                            &starOfAglyKing::setupBattle_forNormal);
 }
+
+void starOfAglyKing::setupBattle_forEasy() { setupBattle(3.5f, 5, 2, 8, 2.2f); }
+void starOfAglyKing::setupBattle_forNormal() { setupBattle(2, 8, 0.5f, 14, 3); }
 
 void starOfAglyKing::setupMove(bool waitsForHero) {
   auto* move = root().addState(new MovePhase, !waitsForHero);
@@ -150,15 +149,17 @@ void starOfAglyKing::setupMove(bool waitsForHero) {
     root().addState(new FSM::Package, true)->addEventTransition(move->index(), Message::TARGET_FOUND);
 }
 
-void starOfAglyKing::setupBattle(const Tuning& tuning) {
+void starOfAglyKing::setupBattle(float summonDelay, int summonLimit, float rageSummonDelay,
+                                 int rageSummonLimit, float rageSpeedRate) {
   enum RootChild { kLife, kDying };
   enum LifeChild { kWait, kFight };
   enum FightChild { kRest, kSummon };
 
-  blackboard().addValue(Key::kSummonDelay, tuning.summonDelay);
-  blackboard().addValue(Key::kSummonLimit, tuning.summonLimit);
+  blackboard().addValue(Key::kSummonDelay, summonDelay);
+  blackboard().addValue(Key::kSummonLimit, summonLimit);
 
-  auto* life = root().addState(new LivePhase(tuning), true);
+  auto* life = root().addState(
+      new LivePhase({summonDelay, summonLimit, rageSummonDelay, rageSummonLimit, rageSpeedRate}), true);
   auto* wait = life->addState(new CommonPackage::BossBattleReadyBGM, true);
   auto* fight = life->addState(new CommonPackage::BossBattleBGM);
   auto* rest = fight->addState(new SleepForSummonState, true);

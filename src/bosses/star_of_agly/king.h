@@ -25,7 +25,10 @@ class starOfAglyKing : public MonsterEngine {
 
  private:
   void setupMove(bool waitsForHero);
-  void setupBattle(const Tuning& tuning);
+  void setupBattle_forEasy();
+  void setupBattle_forNormal();
+  void setupBattle(float summonDelay, int summonLimit, float rageSummonDelay, int rageSummonLimit,
+                   float rageSpeedRate);
 };
 
 }  // namespace AI::Actor

@@ -10,11 +10,6 @@ namespace {
 
 using common::ZaldMath;
 
-constexpr starOfAgly::Tuning kEasy{
-    .hitSlowRate = 0.4f, .hitSlowTime = 0.5f, .fireInterval = 4, .summonChance = 20};
-constexpr starOfAgly::Tuning kNormal{
-    .hitSlowRate = 0.5f, .hitSlowTime = 0.3f, .fireInterval = 3, .summonChance = 30};
-
 struct Look {
   EffectId core;
   EffectId cap;
@@ -40,60 +35,18 @@ class DamagedBounceState : public JellyAction {
   }
 };
 
-class FireState : public JellyAction {
- public:
-  explicit FireState(int summonChance) : summonChance_(summonChance) {}
-
- private:
-  Steps steps() override {
-    constexpr Vec2 kOverhead{0, 40};
-    owner().runAniOnce(ani::kAttackReady);
-    co_await nextUpdate();
-    chargeMark_.hold(attachEffect(EffectId::kShotCharge, kOverhead));
-    co_await jelly_.swell();
-    chargeMark_.end();
-    co_await nextUpdate();
-    if (ZaldMath::getRandom_Int(1, 100) > summonChance_ || !summon()) fire();
-    co_await jelly_.wobble();
-  }
-
-  void onExit() override {
-    JellyAction::onExit();
-    chargeMark_.end();
-  }
-
-  void fire() const {
-    if (!Play::getPC()) return;
-    const Vec2 toHero = Play::getPlayerPosition() - owner().getPosition();
-    lob(Projectile::kLob, toHero, toHero.length());
-    playFX(Sound::fx_EnemyFire_01);
-  }
-
-  bool summon() const {
-    constexpr int kMostActors = 7;
-    const std::optional<Vec2> start = findSeedStart();
-    if (!start || Play::getPlayZone()->getEnemyCount() > kMostActors) return false;
-    throwSeed(*start, Vec2{0, 1}.rotated(ZaldMath::getRandomRadian_ZeroTo2PI()));
-    playFX(Sound::fx_EnemyFire_01);
-    return true;
-  }
-
-  int summonChance_;
-  zald::EffectHandle chargeMark_;
-};
-
 class LivePhase : public SpinningPhase {
  public:
-  LivePhase(const Look& look, const starOfAgly::Tuning& tuning)
-      : look_(look), hitSlowRate_(tuning.hitSlowRate), slowClock_(tuning.hitSlowTime) {
+  LivePhase(const Look& look, float hitSlowRate, float hitSlowTime)
+      : look_(look), hitSlowRate_(hitSlowRate), slowClock_(hitSlowTime) {
     calm_ = addState(new FSM::Package, true);
     calm_->addEventTransition(kBounce, Message::DAMAGED);
     addState(new DamagedBounceState)->addNormalTransition(kCalm);
   }
 
-  void addFire(float interval, int summonChance) {
+  void addFire(float interval, FSM::State* fire) {
     calm_->addTimerTransition(kFire, interval);
-    addState(new FireState(summonChance))->addNormalTransition(kCalm);
+    addState(fire)->addNormalTransition(kCalm);
   }
 
  private:
@@ -133,8 +86,8 @@ class LivePhase : public SpinningPhase {
   FSM::State* calm_;
 };
 
-LivePhase* addLifeAndDeath(FSM::Package& root, const Look& look, const starOfAgly::Tuning& tuning) {
-  auto* life = root.addState(new LivePhase(look, tuning), true);
+LivePhase* addLifeAndDeath(FSM::Package& root, const Look& look, float hitSlowRate, float hitSlowTime) {
+  auto* life = root.addState(new LivePhase(look, hitSlowRate, hitSlowTime), true);
   auto* dying = addDying(root, {.duration = 1, .explosionInterval = 0.1f, .soundInterval = 0.2f});
   life->addEventTransition(dying->index(), Message::DIE);
   return life;
@@ -143,20 +96,81 @@ LivePhase* addLifeAndDeath(FSM::Package& root, const Look& look, const starOfAgl
 }  // namespace
 }  // namespace NS_StarOfAgly
 
+namespace NS_StarOfAgly2 {
+namespace {
+
+using namespace NS_StarOfAgly;
+
+class FireState : public JellyAction {
+ public:
+  explicit FireState(int summonChance) : summonChance_(summonChance) {}
+
+ private:
+  Steps steps() override {
+    constexpr Vec2 kOverhead{0, 40};
+    owner().runAniOnce(ani::kAttackReady);
+    co_await nextUpdate();
+    chargeMark_.hold(attachEffect(EffectId::kShotCharge, kOverhead));
+    co_await jelly_.swell();
+    chargeMark_.end();
+    co_await nextUpdate();
+    if (ZaldMath::getRandom_Int(1, 100) > summonChance_ || !summon()) fire();
+    co_await jelly_.wobble();
+  }
+
+  void onExit() override {
+    JellyAction::onExit();
+    chargeMark_.end();
+  }
+
+  void fire() const {
+    if (!Play::getPC()) return;
+    const Vec2 toHero = Play::getPlayerPosition() - owner().getPosition();
+    lob(Projectile::kLob, toHero, toHero.length());
+    playFX(Sound::fx_EnemyFire_01);
+  }
+
+  bool summon() const {
+    constexpr int kMostActors = 7;
+    const Zone* zone = Play::getPlayZone();
+    if (!zone || zone->getEnemyCount() > kMostActors) return false;
+    const std::optional<Vec2> start = findSeedStart();
+    if (!start) return false;
+    throwSeed(*start, Vec2{0, 1}.rotated(ZaldMath::getRandomRadian_ZeroTo2PI()));
+    playFX(Sound::fx_EnemyFire_01);
+    return true;
+  }
+
+  int summonChance_;
+  zald::EffectHandle chargeMark_;
+};
+
+}  // namespace
+}  // namespace NS_StarOfAgly2
+
 using namespace NS_StarOfAgly;
 
 FSM::EnginePtr starOfAgly::create_Battle(Monster& owner) {
-  return build(owner, &starOfAgly::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &starOfAgly::setup_forEasy, &starOfAgly::setup_forNormal);
 }
 
-void starOfAgly::setup(const Tuning& tuning) { addLifeAndDeath(root(), kPlainLook, tuning); }
+void starOfAgly::setup_forEasy() { setup(0.4f, 0.5f); }
+void starOfAgly::setup_forNormal() { setup(0.5f, 0.3f); }
+
+void starOfAgly::setup(float hitSlowRate, float hitSlowTime) {
+  addLifeAndDeath(root(), kPlainLook, hitSlowRate, hitSlowTime);
+}
 
 FSM::EnginePtr starOfAgly2::create_Battle(Monster& owner) {
-  return build(owner, &starOfAgly2::setup, byDifficulty(kEasy, kNormal));
+  return buildForDifficulty(owner, &starOfAgly2::setup_forEasy, &starOfAgly2::setup_forNormal);
 }
 
-void starOfAgly2::setup(const starOfAgly::Tuning& tuning) {
-  addLifeAndDeath(root(), kShooterLook, tuning)->addFire(tuning.fireInterval, tuning.summonChance);
+void starOfAgly2::setup_forEasy() { setup(0.4f, 0.5f, 4, 20); }
+void starOfAgly2::setup_forNormal() { setup(0.5f, 0.3f, 3, 30); }
+
+void starOfAgly2::setup(float hitSlowRate, float hitSlowTime, float fireInterval, float summonChance) {
+  addLifeAndDeath(root(), kShooterLook, hitSlowRate, hitSlowTime)
+      ->addFire(fireInterval, new NS_StarOfAgly2::FireState(static_cast<int>(summonChance)));
 }
 
 }  // namespace AI::Actor

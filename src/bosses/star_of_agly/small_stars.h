@@ -8,19 +8,13 @@ namespace AI::Actor {
 // Slows down and wobbles when it is hit.
 class starOfAgly : public MonsterEngine {
  public:
-  struct Tuning {
-    float hitSlowRate;
-    float hitSlowTime;
-    // For starOfAgly2.
-    float fireInterval;
-    int summonChance;
-  };
-
   static FSM::EnginePtr create_Battle(Monster& owner);
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float hitSlowRate, float hitSlowTime);
 };
 
 // The same; and whenever it has been left in peace for a while, it lobs a shot or throws another star.
@@ -30,7 +24,9 @@ class starOfAgly2 : public MonsterEngine {
   using MonsterEngine::MonsterEngine;
 
  private:
-  void setup(const starOfAgly::Tuning& tuning);
+  void setup_forEasy();
+  void setup_forNormal();
+  void setup(float hitSlowRate, float hitSlowTime, float fireInterval, float summonChance);
 };
 
 }  // namespace AI::Actor
