@@ -160,7 +160,7 @@ class Engine {
   virtual void onEnter() { root_.onEnter(); }
   virtual void update(float dt) { root_.update(dt); }
   virtual void onExit() { root_.onExit(); }
-  void onEvent(const Event& event) { root_.onEvent(event); }
+  virtual void onEvent(const Event& event) { root_.onEvent(event); }
 
  private:
   Node* owner_;

@@ -5,6 +5,7 @@ namespace Key {
 
 inline constexpr char kAlreadyDamaged[] = "alreadyDamaged";
 inline constexpr char kAlreadyOpen[] = "alreadyOpen";
+inline constexpr char kAlreadyRun[] = "alreadyRun";
 inline constexpr char kArg[] = "arg";
 inline constexpr char kAttackTarget[] = "attackTarget";
 inline constexpr char kBackPartsName[] = "backPartsName";
@@ -29,6 +30,7 @@ inline constexpr char kGenerator[] = "generator";
 inline constexpr char kHungryEyes[] = "hungryEyes";
 inline constexpr char kIsDone[] = "isDone";
 inline constexpr char kLastSkillDir[] = "lastSkillDir";
+inline constexpr char kLv001_1009[] = "lv001_1009";
 inline constexpr char kMoveDir[] = "moveDir";
 inline constexpr char kMoveDistance[] = "moveDistance";
 inline constexpr char kMoveSpeed[] = "moveSpeed";
@@ -53,6 +55,7 @@ inline constexpr char kTracePosition[] = "tracePosition";
 inline constexpr char kTraceTimeLimit[] = "traceTimeLimit";
 inline constexpr char kUseAStar[] = "useAStar";
 inline constexpr char kUsePath[] = "usePath";
+inline constexpr char kZ1010[] = "z1010";
 inline constexpr char kZoneClear[] = "zoneClear";
 
 }  // namespace Key

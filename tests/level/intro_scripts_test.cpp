@@ -143,6 +143,16 @@ TEST_F(Intro, TheAmbushIsPlayedWithoutItsCastAndNotASecondTime) {
   EXPECT_TRUE(canHeroWalk(KeyCode::kRight));
 }
 
+TEST_F(Intro, TheCaptainOrdersAloneAndKeepsTheCameraUntilItIsBackOnTheHero) {
+  enterGreatHall(kNormalIntro);
+  ASSERT_TRUE(runUntil([] { return Play::getGameCamera()->getTarget() == captain().get(); }));
+  for (const auto& soldier : troops()) soldier->dead();
+  ASSERT_TRUE(runUntil([] { return Play::getGameCamera()->isMoveToPosition(); }, 15));
+  EXPECT_EQ(Play::getGameCamera()->getTarget(), captain().get());
+  EXPECT_EQ(audio.count("WHOOSH Fast 03"), 3);
+  EXPECT_TRUE(runUntil(isCameraOnHero));
+}
+
 TEST_F(Intro, OnEasyVeskRunsFromTheTroopsByHimselfAndIsNotHit) {
   enterGreatHall(kEasyIntro);
   ASSERT_TRUE(runUntil([] { return zone().getCoords() == kGuardroom; }, 30));

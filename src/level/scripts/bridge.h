@@ -1,11 +1,13 @@
 #pragma once
 
-#include "framework/fsm.h"
+#include "level/scripts/script.h"
 
 namespace AI::ZoneAI {
 
 // Once Vesk is over the bridge, he turns round and cuts it, so that nobody can follow him.
-struct Level001_10_09 {
+class Level001_10_09 : public RoomScriptEngine {
+ public:
+  using RoomScriptEngine::RoomScriptEngine;
   static FSM::EnginePtr create(Node* zone);
 };
 

@@ -5,6 +5,7 @@
 #include "framework/game_object_manager.h"
 #include "level/play_layer.h"
 #include "level/region.h"
+#include "level/scripts/script.h"
 #include "player/hud/ui_layer.h"
 #include "tables/script_table.h"
 
@@ -30,6 +31,7 @@ void resumeAllEnemyState::update(float) {
 
 void resumeAllActorState::update(float dt) {
   PlayLayer::send({gameNodeTag::PLAYER}, Message::RELEASE_PLAYER);
+  ZoneAI::RoomScriptEngine::noteHeroHeld(engine(), false);
   resumeAllEnemyState::update(dt);
 }
 

@@ -4,7 +4,6 @@
 
 #include "framework/game_object_manager.h"
 #include "level/region.h"
-#include "level/region_flow.h"
 #include "platform/director.h"
 #include "player/hud/ui_layer.h"
 
@@ -39,8 +38,9 @@ EndingScriptViewState_ShowOnly* lastingText(EndingText text, float height) {
   return createText<EndingScriptViewState_ShowOnly>(text, height);
 }
 
-FSM::State* textAfterAWhile(EndingText text) {
+EndingScriptViewState_ShowOnly* textAfterAWhile(EndingText text) {
   auto* state = lastingText(text);
+  state->leave = false;
   state->waitTime = 3;
   return state;
 }
@@ -55,6 +55,11 @@ zald::Effect& addPicture(EffectId id, Vec2 position, int z, Node* parent) {
   if (!picture) picture = makeNode<zald::Effect>();
   (parent ? parent : Play::getUILayer())->addChild(picture, z);
   return *picture;
+}
+
+zald::Effect* findPicture(std::string_view name, const Node* parent) {
+  if (!parent) parent = Play::getUILayer();
+  return parent ? dynamic_cast<zald::Effect*>(parent->getChildByName(name)) : nullptr;
 }
 
 void enlarge(zald::Effect& picture) {
@@ -75,18 +80,6 @@ void closeCurtain() { Play::uiEffect(ScreenEffect::kFadeToBlack); }
 
 void stopPhysics() {
   if (Region* region = Region::running()) region->physicsRunning = false;
-}
-
-Steps moveToLobby() {
-  co_await FSM::nextUpdate();
-  if (Region* region = Region::running())
-    region->send(Message::MOVE_TO_LOBBY, zald::makeValueVector(ExitType::kLobby, FadeType::kNone));
-}
-
-Steps closeAndLeave() {
-  closeCurtain();
-  co_await FSM::moreThan(3);
-  co_await moveToLobby();
 }
 
 }  // namespace AI::ZoneAI

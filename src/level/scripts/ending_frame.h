@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/effect.h"
+#include "framework/steps.h"
 #include "level/scripts/common_states.h"
-#include "level/scripts/script.h"
 
 // What the endings share: their fades, texts and pictures, and the way out.
 namespace AI::ZoneAI {
@@ -29,14 +29,16 @@ ZoneAI_CommonPackage::EndingScriptViewState* passingText(EndingText text, float 
 // Fades in for good.
 ZoneAI_CommonPackage::EndingScriptViewState_ShowOnly* lastingText(EndingText text,
                                                                   float height = kBelowPicture);
-// The same after three seconds.
-FSM::State* textAfterAWhile(EndingText text);
+// Fades in after three seconds, and stays while its children run.
+ZoneAI_CommonPackage::EndingScriptViewState_ShowOnly* textAfterAWhile(EndingText text);
 
 // A spot given in shares of the screen's width and height.
 Vec2 onScreen(float x, float y);
 // An effect that is there for as long as the ending, on the HUD unless a parent is given. A missing picture
 // gives one that shows nothing.
 zald::Effect& addPicture(EffectId id, Vec2 position, int z = 0, Node* parent = nullptr);
+// A picture that the ending put on the HUD, or among the children of the parent given.
+zald::Effect* findPicture(std::string_view name, const Node* parent = nullptr);
 // Scales the picture to seven tenths of the screen's height.
 void enlarge(zald::Effect& picture);
 // Rates are in whole fades per second.
@@ -50,8 +52,5 @@ inline bool isClear(const Node& picture) { return picture.getOpacity() == 0; }
 void openCurtain();
 void closeCurtain();
 void stopPhysics();
-// From the last ending this leads to the staff roll instead.
-Steps moveToLobby();
-Steps closeAndLeave();
 
 }  // namespace AI::ZoneAI

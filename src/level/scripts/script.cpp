@@ -5,62 +5,27 @@
 
 namespace AI::ZoneAI {
 
-namespace {
-
-// The child that is current while no other runs.
-constexpr int kNoChild = 0;
-
-}  // namespace
-
-Script::Script() { addState(new FSM::State, true); }
-
-void Script::startChild(FSM::State* state) {
-  addState(state)->addNormalTransition(kNoChild);
-  transitionRequest({state->index()}, {}, {});
+void RoomScriptEngine::onEnter() {
+  heroHeld_ = mustThaw_ = false;
+  Engine::onEnter();
 }
 
-void Script::stopChild() { transitionRequest({kNoChild}, {}, {}); }
-
-FSM::Wait Script::playChild(FSM::State* state) {
-  startChild(state);
-  return FSM::until([this] { return currentChild()->index() == kNoChild; });
+void RoomScriptEngine::onEvent(const FSM::Event& event) {
+  const FSM::State* current = root().currentChild();
+  if (event.message == Message::START_ZONE_SCRIPT && (!current || current->index() != 0)) mustThaw_ = true;
+  Engine::onEvent(event);
 }
 
-void RoomScript::onEnter() {
-  hasStarted_ = mustThaw_ = holdsHero_ = false;
-  Script::onEnter();
+void RoomScriptEngine::update(float dt) {
+  if (std::exchange(mustThaw_, false)) {
+    if (!heroHeld_) Play::sendToHero(Message::RELEASE_PLAYER);
+    ZoneAI_CommonPackage::resumeEnemies();
+  }
+  Engine::update(dt);
 }
 
-void RoomScript::onEvent(const FSM::Event& event) {
-  if (event.message == Message::START_ZONE_SCRIPT) mustThaw_ = std::exchange(hasStarted_, true);
-  Script::onEvent(event);
-}
-
-void RoomScript::update(float dt) {
-  if (std::exchange(mustThaw_, false)) holdsHero_ ? ZoneAI_CommonPackage::resumeEnemies() : resumeRoom();
-  if (hasStarted_) Script::update(dt);
-}
-
-Steps RoomScript::holdHero() {
-  holdsHero_ = true;
-  Play::sendToHero(Message::HOLD_PLAYER);
-  co_await FSM::nextUpdate();
-}
-
-void RoomScript::releaseHero() {
-  holdsHero_ = false;
-  Play::sendToHero(Message::RELEASE_PLAYER);
-}
-
-void RoomScript::resumeRoom() {
-  releaseHero();
-  ZoneAI_CommonPackage::resumeEnemies();
-}
-
-FSM::EnginePtr scriptOf(Node* zone, Script* script) {
-  auto engine = std::make_unique<FSM::Engine>(zone);
-  engine->root().addState(script, true);
-  return engine;
+void RoomScriptEngine::noteHeroHeld(FSM::Engine& engine, bool held) {
+  if (auto* script = dynamic_cast<RoomScriptEngine*>(&engine)) script->heroHeld_ = held;
 }
 
 }  // namespace AI::ZoneAI

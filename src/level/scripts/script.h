@@ -1,55 +1,26 @@
 #pragma once
 
-#include "framework/steps.h"
-
-class Zone;
+#include "framework/fsm.h"
 
 namespace AI::ZoneAI {
 
-using FSM::Steps;
-
-// What happens in a room, written as steps that begin as the room is entered.
-class Script : public FSM::Stepped<FSM::PackageOf<Zone>> {
- protected:
-  Script();
-
-  // Runs a state, such as a text, beside the steps until it leaves, in place of the one before.
-  void startChild(FSM::State* state);
-  void stopChild();
-  // The same, and waits for it.
-  FSM::Wait playChild(FSM::State* state);
-
- private:
-  bool startsOnEnter() const override { return true; }
-};
-
-// A script for a room that is played in. The zone process freezes the room on each visit, and again when an
-// enemy joins a quiet room: the first call to start runs the steps, and each later one only thaws the room.
-class RoomScript : public Script {
+// The engine of a script for a room that is played in, whose start state waits for the zone process. The
+// process freezes the room again when an enemy joins a quiet one, and starts the script once more; a script
+// that is past its start then thaws the room itself, keeping the hero held if its scene holds him.
+class RoomScriptEngine : public FSM::Engine {
  public:
+  using Engine::Engine;
+
   void onEnter() override;
   void onEvent(const FSM::Event& event) override;
   void update(float dt) override;
 
- protected:
-  // True only the first time it is asked, so a scene that was cut short is not played again.
-  bool isFirstVisit() { return !std::exchange(hasBeenVisited_, true); }
-
-  // He takes further commands once this is over.
-  Steps holdHero();
-  void releaseHero();
-  void resumeRoom();
+  // Told by the states that hold and release the hero.
+  static void noteHeroHeld(FSM::Engine& engine, bool held);
 
  private:
-  bool startsOnEnter() const override { return false; }
-
-  bool hasStarted_ = false;
+  bool heroHeld_ = false;
   bool mustThaw_ = false;
-  bool holdsHero_ = false;
-  bool hasBeenVisited_ = false;
 };
-
-// Takes ownership.
-FSM::EnginePtr scriptOf(Node* zone, Script* script);
 
 }  // namespace AI::ZoneAI
