@@ -17,6 +17,7 @@ inline constexpr char kCustomePath[] = "customePath";
 inline constexpr char kDir[] = "dir";
 inline constexpr char kDistance[] = "distance";
 inline constexpr char kDone[] = "done";
+inline constexpr char kDoorSleepDone[] = "doorSleepDone";
 inline constexpr char kDoReset[] = "doReset";
 inline constexpr char kDropZoneClearItem[] = "dropZoneClearItem";
 inline constexpr char kEffect[] = "effect";

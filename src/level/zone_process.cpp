@@ -141,6 +141,7 @@ class CheckZoneClearState : public FSM::Package {
   CheckZoneClearState() { addState(new PlayCustomAIState, true)->addNormalTransition(FSM::kLeave); }
 
   void onEnter() override {
+    // Not those already on their way out: their farewell may have come before the count.
     enemyCount = static_cast<int>(PlayLayer::withTags({ACTOR}).size());
     Package::onEnter();
   }
@@ -152,7 +153,8 @@ class CheckZoneClearState : public FSM::Package {
   }
 
   void update(float dt) override {
-    // The script must start even when nobody is left to fight, or the room would stay frozen.
+    // The script must start even when nobody is left to fight, or the room would stay frozen; and a count
+    // that an extra farewell has taken below nothing must not keep the doors shut for good.
     if (enemyCount > 0 || currentChild()) return Package::update(dt);
     blackboard().set(Key::kZoneClear, true);
     onTransition();
@@ -210,6 +212,7 @@ FSM::EnginePtr CommonProcess::create() {
   auto engine = std::make_unique<CommonProcess>();
   engine->blackboard().addValue(Key::kZoneClear, false);
   engine->blackboard().addValue(Key::kDropZoneClearItem, false);
+  engine->blackboard().addValue(Key::kDoorSleepDone, false);
 
   FSM::Package& root = engine->root();
   auto* intro = root.addState(new ZoneIntroState, true);

@@ -87,7 +87,7 @@ TEST_F(Shop, SellsOnceToAHeroWithEnoughGems) {
   expectSold();
 }
 
-TEST_F(Shop, APurchaseThatFailsCanBeMadeOnTheNextVisit) {
+TEST_F(Shop, APurchaseThatFailsClosesTheSpotUntilTheRegionIsLeft) {
   open(R"({"idx": 987654, "price": 3})");
   Inventory::equipGem(3);
   find()->contactBegin(&hero());
@@ -98,8 +98,8 @@ TEST_F(Shop, APurchaseThatFailsCanBeMadeOnTheNextVisit) {
   Inventory::equipGem(1);
   leaveAndReturn();
   walksThrough();
-  EXPECT_TRUE(isSold());
-  EXPECT_EQ(Inventory::getGemAmount(), 0);
+  EXPECT_FALSE(isSold());
+  EXPECT_EQ(Inventory::getGemAmount(), 3);
 }
 
 using Spawners = FurnishedRoom;

@@ -121,7 +121,10 @@ void Gate::requestMoveZone() {
   if (!region) return;
   raiseFlag(FlagScope::kRegion, alias);
 
-  const auto [x, y] = getTargetZone(Play::getPlayZone()->getCoords());
+  // Only a doorway counts from the zone that it stands in.
+  const Zone* zone = Play::getPlayZone();
+  if (isEdge() && !zone) return;
+  const auto [x, y] = getTargetZone(isEdge() ? zone->getCoords() : ZoneCoords{});
   if (info_->type == kTeleport) {
     region->send(Message::MOVE_ZONE, zald::makeValueVector(x, y, route_.targetgate));
   } else {

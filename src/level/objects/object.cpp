@@ -175,6 +175,7 @@ Object* Object::create(Vec2 position, int objectIdx, const Properties& propertie
   if (info->type == kRushTrap)
     object->addEngine(TrapAI::TrapEngine::trap_unbreakable_alwaysDamage::create(*object));
   if (info->type == kEffectDecoration) object->addCustomEffect();
+  if (info->type == kAnimatedBlock) object->runAniRepeat(ani::kIdle);
   return object;
 }
 
@@ -244,7 +245,9 @@ void Object::showHitSpark(const zaldB2Node& attacker) const {
 void Object::onEnter() {
   zaldB2Node::onEnter();
   scheduleUpdate();
-  if (info_->type == kAnimatedBlock) runAniRepeat(ani::kIdle);
+  // Leaving the zone stopped the loop along with every other action of the room.
+  if (info_->type == kAnimatedBlock && wasRunBefore_) runAniRepeat(ani::kIdle);
+  wasRunBefore_ = true;
 }
 
 void Object::onExit() {

@@ -228,7 +228,7 @@ class GameShop_SetupGameFlagState : public FireState {
   explicit GameShop_SetupGameFlagState(Ware& ware) : ware_(ware) {}
 
   void onEnter() override {
-    if (sold_) return;
+    if (std::exchange(entered_, true)) return;
     FireState::onEnter();
     sold_ = ware_.sell();
   }
@@ -247,6 +247,7 @@ class GameShop_SetupGameFlagState : public FireState {
 
  private:
   Ware& ware_;
+  bool entered_ = false;
   bool sold_ = false;
   float height_ = 0;
 };
@@ -256,7 +257,9 @@ class GameShop_SetupGameFlagState : public FireState {
 namespace TriggerEngine {
 
 FSM::EnginePtr createRegionTrigger_SetupGlobalFlag(zald::Object& trigger) {
-  return actOnce(trigger, new RegionTrigger::WaitState, new RegionTrigger::SetupGlobalFlagState);
+  auto* fire = new RegionTrigger::SetupGlobalFlagState;
+  fire->addTimerTransition(FSM::kLeave, 0);
+  return actOnce(trigger, new RegionTrigger::WaitState, fire);
 }
 
 FSM::EnginePtr createZoneTrigger_SendEventToTargetName(zald::Object& trigger, const Properties& properties) {
