@@ -30,6 +30,15 @@ TEST_F(Triggers, OnlyASwitchWithAnAliasRemembersThatItFired) {
   }
 }
 
+TEST_F(Triggers, ARegionSwitchStopsOnceFiredWhileASendingSwitchStaysFired) {
+  for (const auto& [type, staysFired] : {std::pair(kRegionFlagTrigger, false), {kSendEventTrigger, true}}) {
+    furnish({object(type, kAhead)});
+    walksThrough();
+    tick(2);
+    EXPECT_EQ(find()->getEngine(0)->root().currentChild() != nullptr, staysFired);
+  }
+}
+
 TEST_F(Triggers, ALampShowsTheFlagAsItWasWhenTheHeroEntered) {
   furnish({object(kFlagViewer, kCorner), object(kRegionFlagTrigger, kAhead)});
   walksThrough();
