@@ -1,7 +1,6 @@
 #include "framework/sound.h"
 
 #include <algorithm>
-#include <deque>
 #include <span>
 #include <utility>
 
@@ -14,6 +13,7 @@ namespace {
 using platform::Audio;
 using platform::audio;
 
+// Hits are also tracked, so that only a few sound at a time. Each limited sound has its counter.
 enum class Limit { kNone, kOnceAFrame, kOnceAFrameAndTracked };
 
 template <class Id>
@@ -67,12 +67,6 @@ constexpr Entry<Sound> kEffects[] = {
 constexpr size_t kMaxTrackedHits = 5;
 constexpr double kForgetHitAfter = 0.14;
 constexpr float kForgetHitEvery = 0.15f;
-
-Audio::Id bgmID = Audio::kNoSound;
-Music lastBgmID = Music::kNone;
-std::vector<Sound> startedThisFrame;
-std::deque<Audio::Id> lastFXID_Damaged;
-float elapsedTime_forDamagedFX = 0;
 
 template <class Id, size_t kCount>
 const Entry<Id>* find(const Entry<Id> (&table)[kCount], Id id) {
@@ -128,10 +122,24 @@ void zaldSound::stopBGM() {
 
 Music zaldSound::getLastBgmID() { return lastBgmID; }
 
+int* zaldSound::counterOf(Sound sound) {
+  switch (sound) {
+    case Sound::fx_Damaged_01: return &counter_fx_Damaged_01;
+    case Sound::fx_Damaged_02: return &counter_fx_Damaged_02;
+    case Sound::fx_Damaged_Boss_01: return &counter_fx_Damaged_Boss_01;
+    case Sound::fx_DoorOpen_01: return &counter_fx_DoorOpen_01;
+    case Sound::fx_DoorClose_01: return &counter_fx_DoorClose_01;
+    default: return nullptr;
+  }
+}
+
 void zaldSound::playFX(Sound sound, bool loop) {
   const auto* entry = find(kEffects, sound);
-  if (!entry || std::ranges::count(startedThisFrame, sound) > 0) return;
-  if (entry->limit != Limit::kNone) startedThisFrame.push_back(sound);
+  if (!entry) return;
+  if (int* counter = counterOf(sound)) {
+    if (*counter > 0) return;
+    ++*counter;
+  }
 
   const bool isTracked = entry->limit == Limit::kOnceAFrameAndTracked;
   if (isTracked && lastFXID_Damaged.size() >= kMaxTrackedHits) {
@@ -142,8 +150,14 @@ void zaldSound::playFX(Sound sound, bool loop) {
   if (isTracked) lastFXID_Damaged.push_back(id);
 }
 
+void zaldSound::resetCounters() {
+  for (int* counter : {&counter_fx_Damaged_01, &counter_fx_Damaged_02, &counter_fx_Damaged_Boss_01,
+                       &counter_fx_DoorOpen_01, &counter_fx_DoorClose_01})
+    *counter = 0;
+}
+
 void zaldSound::update_forCounter(float dt) {
-  startedThisFrame.clear();
+  resetCounters();
   elapsedTime_forDamagedFX = lastFXID_Damaged.empty() ? 0 : elapsedTime_forDamagedFX + dt;
   if (elapsedTime_forDamagedFX > kForgetHitAfter) {
     lastFXID_Damaged.pop_front();
@@ -152,7 +166,7 @@ void zaldSound::update_forCounter(float dt) {
 }
 
 void zaldSound::clear_Counter() {
-  startedThisFrame.clear();
+  resetCounters();
   lastFXID_Damaged.clear();
   elapsedTime_forDamagedFX = 0;
 }

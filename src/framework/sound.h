@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
+
+#include "platform/host.h"
 
 // Data files name music by these numbers.
 enum class Music {
@@ -69,6 +72,22 @@ class zaldSound {
   static void playFX(Sound sound, bool loop = false);
   static void update_forCounter(float dt);
   static void clear_Counter();
+
+ private:
+  // Null for a sound that may start as often as it likes.
+  static int* counterOf(Sound sound);
+  static void resetCounters();
+
+  static inline platform::Audio::Id bgmID = platform::Audio::kNoSound;
+  static inline Music lastBgmID = Music::kNone;
+  // How often each of the busiest sounds has started in this frame.
+  static inline int counter_fx_Damaged_01 = 0;
+  static inline int counter_fx_Damaged_02 = 0;
+  static inline int counter_fx_Damaged_Boss_01 = 0;
+  static inline int counter_fx_DoorOpen_01 = 0;
+  static inline int counter_fx_DoorClose_01 = 0;
+  static inline std::deque<platform::Audio::Id> lastFXID_Damaged;  // Oldest first.
+  static inline float elapsedTime_forDamagedFX = 0;
 };
 
 // A fixed cycle through a few sounds that is varied but never repeats one for long.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/keys.h"
 #include "framework/sound.h"
 #include "platform/director.h"
 
@@ -15,10 +16,11 @@ constexpr float kRepeatPauseSeconds = 2;
 
 }  // namespace
 
+// The camera's engine keeps where it would be if it did not shake under "pos".
 class gameCamera::PositionSetup : public FSM::StateOf<gameCamera> {
  public:
   void update(float dt) override {
-    if (owner().target_) owner().setPosition(owner().restPosition_);
+    if (owner().getTarget()) owner().setPosition(blackboard()[Key::kPos].getVec2Value());
     State::update(dt);
   }
 };
@@ -27,7 +29,7 @@ class gameCamera::PositionSetup : public FSM::StateOf<gameCamera> {
 class gameCamera::ShakeState : public FSM::StateOf<gameCamera> {
  public:
   void onEnter() override {
-    owner().shaking_ = true;
+    *owner().shakeValue = true;
     step_ = Step::kSound;
     elapsed_ = 0;
     offset_ = 0;
@@ -35,7 +37,7 @@ class gameCamera::ShakeState : public FSM::StateOf<gameCamera> {
   }
 
   void onExit() override {
-    owner().shaking_ = false;
+    *owner().shakeValue = false;
     State::onExit();
   }
 
@@ -57,7 +59,7 @@ class gameCamera::ShakeState : public FSM::StateOf<gameCamera> {
     }
   }
 
-  void placeCamera() const { owner().setPosition(owner().restPosition_ + Vec2{offset_, 0}); }
+  void placeCamera() { owner().setPosition(blackboard()[Key::kPos].getVec2Value() + Vec2{offset_, 0}); }
 
   Step step_ = Step::kSound;
   float elapsed_ = 0;
@@ -120,10 +122,11 @@ class gameCamera::followTargetState : public FSM::PackageOf<gameCamera> {
   }
 
   void update(float dt) override {
-    gameCamera& camera = owner();
+    const gameCamera& camera = owner();
     // A target that has been killed leaves the view where it is.
-    if (camera.target_ && camera.target_->getParent())
-      camera.restPosition_ = camera.calculateCameraPosition_withFollowNode(camera.target_);
+    const Node* target = camera.getTarget();
+    if (target && target->getParent())
+      blackboard().set(Key::kPos, camera.calculateCameraPosition_withFollowNode(target));
     Package::update(dt);
   }
 };
@@ -136,21 +139,22 @@ class gameCamera::moveToPositionState : public FSM::StateOf<gameCamera> {
     goal_ = owner().calculateCameraPosition_withWorldPosition(zald::elementOf(value1(), 0).getVec2Value());
     speed_ = zald::elementOf(value1(), 1).getFloatValue();
     travelled_ = 0;
-    owner().gliding_ = true;
+    *owner().moveToPositionFlag = true;
   }
 
   void update(float dt) override {
     if (!value1()) return onTransition();
     travelled_ += speed_ * dt;
     const bool arrived = travelled_ >= start_.distance(goal_);
-    owner().restPosition_ = arrived ? goal_ : start_ + (goal_ - start_).normalized() * travelled_;
-    owner().setPosition(owner().restPosition_);
+    const Vec2 position = arrived ? goal_ : start_ + (goal_ - start_).normalized() * travelled_;
+    blackboard().set(Key::kPos, position);
+    owner().setPosition(position);
     if (arrived) return onTransition();
     State::update(dt);
   }
 
   void onExit() override {
-    owner().gliding_ = false;
+    *owner().moveToPositionFlag = false;
     State::onExit();
   }
 
@@ -161,15 +165,28 @@ class gameCamera::moveToPositionState : public FSM::StateOf<gameCamera> {
   float travelled_ = 0;
 };
 
-gameCamera::gameCamera(Node* worldLayer) : worldLayer_(worldLayer) {
-  enum Child { kFollow, kGlide };
+class gameCamera::gameCameraMainPhase : public FSM::Package {
+ public:
+  gameCameraMainPhase() {
+    enum Child { kFollow, kGlide };
 
+    auto* follow = addState(new followTargetState, true);
+    auto* glide = addState(new moveToPositionState);
+    follow->addEventTransition(kGlide, Message::CAMERA_MOVE_TO_POSITION);
+    glide->addNormalTransition(kFollow);
+  }
+};
+
+gameCamera::gameCamera(Node* worldLayer) : worldLayer(worldLayer) {
   auto engine = std::make_unique<FSM::Engine>(this);
-  auto* follow = engine->root().addState(new followTargetState, true);
-  auto* glide = engine->root().addState(new moveToPositionState);
-
-  follow->addEventTransition(kGlide, Message::CAMERA_MOVE_TO_POSITION);
-  glide->addNormalTransition(kFollow);
+  zald::ValueContainer& values = engine->blackboard();
+  followValue = values.addValue(Key::kFollow, nullptr);
+  boundaryValue = values.addValue(Key::kBoundary, Rect{});
+  useBoundaryValue = values.addValue(Key::kUseBoundary, false);
+  shakeValue = values.addValue(Key::kShake, false);
+  moveToPositionFlag = values.addValue(Key::kMoveToPositionValue, false);
+  values.addValue(Key::kPos, Vec2{});
+  engine->root().addState(new gameCameraMainPhase, true);
   addEngine(std::move(engine));
 }
 
@@ -178,19 +195,23 @@ void gameCamera::onEnter() {
   zaldNode::onEnter();
 }
 
+void gameCamera::setBoundary(const Rect& area) {
+  *useBoundaryValue = true;
+  boundaryCentre = area.center();
+  const Vec2 spare = area.size.center() - director().getVisibleSize().center();
+  boundaryLimit = {std::max(spare.x, 0.f), std::max(spare.y, 0.f)};
+}
+
 Vec2 gameCamera::fixInTheBoundary(Vec2 viewCenter) const {
-  if (!boundary_) return viewCenter;
-  const Vec2 middle = boundary_->center();
-  const Vec2 spare = boundary_->size.center() - director().getVisibleSize().center();
-  const Vec2 limit{std::max(spare.x, 0.f), std::max(spare.y, 0.f)};
-  return {std::clamp(viewCenter.x, middle.x - limit.x, middle.x + limit.x),
-          std::clamp(viewCenter.y, middle.y - limit.y, middle.y + limit.y)};
+  if (!useBoundaryValue->getBoolValue()) return viewCenter;
+  return {std::clamp(viewCenter.x, boundaryCentre.x - boundaryLimit.x, boundaryCentre.x + boundaryLimit.x),
+          std::clamp(viewCenter.y, boundaryCentre.y - boundaryLimit.y, boundaryCentre.y + boundaryLimit.y)};
 }
 
 Vec2 gameCamera::calculateCameraPosition_withFollowNode(const Node* node) const {
   if (!node || !node->getParent()) return {};
   const Transform toWorldLayer =
-      worldLayer_->getWorldTransform().inverse() * node->getParent()->getWorldTransform();
+      worldLayer->getWorldTransform().inverse() * node->getParent()->getWorldTransform();
   return calculateCameraPosition_withWorldPosition(toWorldLayer.apply(node->getPosition()));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/zald_node.h"
 
 // The value of CAMERA_SHAKE_ONCE; without one it is an explosion.
@@ -15,24 +13,25 @@ class gameCamera : public zaldNode {
   explicit gameCamera(Node* worldLayer);
 
   void onEnter() override;
-  Vec2 getPosition() const override { return worldLayer_->getPosition(); }
-  void setPosition(Vec2 position) override { worldLayer_->setPosition(position); }
+  Vec2 getPosition() const override { return worldLayer->getPosition(); }
+  void setPosition(Vec2 position) override { worldLayer->setPosition(position); }
 
   // With no target the camera stays where it is.
-  void setTarget(Node* target) { target_ = target; }
-  Node* getTarget() const { return target_; }
+  void setTarget(Node* target) { *followValue = target; }
+  Node* getTarget() const { return followValue->getNodeValue(); }
   // The view keeps inside this part of the world, and is centred on it where it is the larger.
-  void setBoundary(const Rect& area) { boundary_ = area; }
+  void setBoundary(const Rect& area);
   Vec2 fixInTheBoundary(Vec2 viewCenter) const;
 
   // Where the camera has to be to look at a node or a spot.
   Vec2 calculateCameraPosition_withFollowNode(const Node* node) const;
   Vec2 calculateCameraPosition_withWorldPosition(Vec2 position) const;
 
-  bool isShake() const { return shaking_; }
-  bool isMoveToPosition() const { return gliding_; }
+  bool isShake() const { return shakeValue->getBoolValue(); }
+  bool isMoveToPosition() const { return moveToPositionFlag->getBoolValue(); }
 
  private:
+  class gameCameraMainPhase;
   class followTargetState;
   class PositionSetup;
   class ShakeState;
@@ -40,10 +39,13 @@ class gameCamera : public zaldNode {
   class PositionSetupWithRepeatShake;
   class moveToPositionState;
 
-  RefPtr<Node> worldLayer_;
-  RefPtr<Node> target_;
-  std::optional<Rect> boundary_;
-  Vec2 restPosition_;  // Where the camera would be if it did not shake.
-  bool shaking_ = false;
-  bool gliding_ = false;
+  // Shared with the camera's engine.
+  zald::ValuePtr followValue;
+  zald::ValuePtr boundaryValue;
+  zald::ValuePtr useBoundaryValue;
+  zald::ValuePtr shakeValue;
+  zald::ValuePtr moveToPositionFlag;
+  Vec2 boundaryCentre;
+  Vec2 boundaryLimit;  // How far the middle of the view may stray from the centre, on each axis.
+  RefPtr<Node> worldLayer;
 };

@@ -74,24 +74,25 @@ bool Region::init(const std::string& worldFile) {
 }
 
 void Region::initLayers() {
-  backgroundLayer_ = makeNode<ColorLayer>(kWhite);
-  backgroundLayer_->setVisible(!common::Setting::instance.physicsguide);
+  backgroundLayer = makeNode<ColorLayer>(kWhite);
+  backgroundLayer->setVisible(!common::Setting::instance.physicsguide);
   worldLayer_ = makeNode<Node>();
   Play::setGameCamera(gameCamera::create(worldLayer_));
 
   addChild(Play::getGameCamera());
-  addChild(backgroundLayer_, kBackgroundDepth);
+  addChild(backgroundLayer, kBackgroundDepth);
   addChild(worldLayer_, kWorldDepth);
 }
 
 void Region::initPhysics() {
-  physicsWorld_ = std::make_unique<zald::PhysicsWorld>();
-  physicsWorld_->SetContactListener(this);
-  Play::setB2World(physicsWorld_.get());
+  physicsWorld = std::make_unique<zald::PhysicsWorld>();
+  physicsWorld->SetContactListener(this);
+  Play::setB2World(physicsWorld.get());
 }
 
 bool Region::setupRegion(const RegionFile& file) {
   regionIdx_ = file.id;
+  startZone = file.start;
   regionBGM = file.bgm;
   blackboard.addValue(Key::kFirstZoneAlert, file.showAlias);
   blackboard.addValue(Key::kRegionAlias, file.alias);
@@ -105,12 +106,12 @@ bool Region::setupRegion(const RegionFile& file) {
     return false;
   }
   hero->updateWeapon();
-  zoneSwitch(*zones_.at(file.start), Zone::kStartPoint);
+  zoneSwitch(*zones_.at(startZone), Zone::kStartPoint);
 
   Play::setUILayer(uiLayer::create(zald::UI::Config(file.document), this, regionIdx_, hero));
   addChild(Play::getUILayer(), kHudDepth);
   if (common::Setting::instance.physicsguide)
-    worldLayer_->addChild(debugLayer::create(physicsWorld_.get()), kPhysicsGuideDepth);
+    worldLayer_->addChild(debugLayer::create(physicsWorld.get()), kPhysicsGuideDepth);
   return true;
 }
 
@@ -118,7 +119,7 @@ bool Region::createZones(const RegionFile& file) {
   for (const ZoneEntry& entry : file.zones) {
     Zone* zone = Zone::create(entry);
     if (!zone) return false;
-    if (entry.coords == file.start && !zone->hasStartPoint()) {
+    if (entry.coords == startZone && !zone->hasStartPoint()) {
       platform::logBadFile(entry.mapPath, "no \"start\" point, though the region starts here");
       return false;
     }
@@ -142,25 +143,25 @@ void Region::onExit() {
 }
 
 void Region::endPlay() {
-  if (physicsWorld_ && physicsWorld_.get() == Play::getB2World()) Play::end();
-  physicsWorld_.reset();
+  if (physicsWorld && physicsWorld.get() == Play::getB2World()) Play::end();
+  physicsWorld.reset();
 }
 
 void Region::update(float dt) {
   Driver::update(dt);
   if (physicsRunning) {
-    physicsWorld_->step(dt * kPhysicsTimeScale, kVelocityIterations, kPositionIterations);
+    physicsWorld->step(dt * kPhysicsTimeScale, kVelocityIterations, kPositionIterations);
     moveNodesToBodies();
   } else {
     // Or they would pile up, and fling their bodies when the world moves again.
-    physicsWorld_->ClearForces();
+    physicsWorld->ClearForces();
   }
   zald::Inventory::update(dt);
   common::zaldSound::update_forCounter(dt);
 }
 
 void Region::moveNodesToBodies() {
-  for (b2Body* body = physicsWorld_->GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = physicsWorld->GetBodyList(); body; body = body->GetNext()) {
     zaldB2Node* node = zald::nodeOf(body);
     if (!node || !body->IsEnabled() || !node->isRunning() || !node->followBody) continue;
     node->setPosition(toVec2(body->GetPosition()));
@@ -198,7 +199,7 @@ void Region::zoneSwitch(Zone& zone, int gateIdx) {
   worldLayer_->addChild(&zone, kZoneDepth);
 
   playMusicOf(zone);
-  backgroundLayer_->setColor(zone.getBackgroundColor());
+  backgroundLayer->setColor(zone.getBackgroundColor());
   common::zaldIndexGenerator_EnemyAttackedSound::create();
   common::zaldIndexGenerator_SubWeaponUseSound::create();
   common::zaldSound::clear_Counter();
@@ -207,16 +208,16 @@ void Region::zoneSwitch(Zone& zone, int gateIdx) {
 void Region::playMusicOf(const Zone& zone) {
   const Music music = zone.bgm != Music::kNone ? zone.bgm : regionBGM;
   if (music != Music::kNone) return bgmSwitch(music);
-  currentBGM_ = Music::kNone;
+  currentBGM = Music::kNone;
   common::zaldSound::stopBGM();
 }
 
-void Region::bgmSwitch(Music music) {
-  if (std::exchange(currentBGM_, music) == music) return;
-  if (music == Music::kStop) {
+void Region::bgmSwitch(Music bgmId) {
+  if (std::exchange(currentBGM, bgmId) == bgmId) return;
+  if (bgmId == Music::kStop) {
     common::zaldSound::stopBGM();
   } else {
-    common::zaldSound::playBGM(music);
+    common::zaldSound::playBGM(bgmId);
   }
 }
 

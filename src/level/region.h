@@ -41,7 +41,7 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
   void requestMoveNextZone(ZoneCoords target, int gateIdx);
 
   // The music that was asked for last plays on undisturbed.
-  void bgmSwitch(Music music);
+  void bgmSwitch(Music bgmId);
   void playRegionBGM();
   // Rebuilds the shaders, which the system may have dropped while the game was in the background.
   void resetForBluetoothProblem();
@@ -66,6 +66,9 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
  private:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Contacts are solved as the physics world sees fit.
+  void PreSolve(b2Contact*, const b2Manifold*) override {}
+  void PostSolve(b2Contact*, const b2ContactImpulse*) override {}
 
   void initLayers();
   void initPhysics();
@@ -77,10 +80,11 @@ class Region : public Scene, public FSM::Driver, private b2ContactListener {
   void endPlay();
 
   std::string worldFile_;
-  std::unique_ptr<zald::PhysicsWorld> physicsWorld_;
-  std::map<ZoneCoords, RefPtr<Zone>> zones_;
-  Node* backgroundLayer_ = nullptr;
-  Node* worldLayer_ = nullptr;
+  std::unique_ptr<zald::PhysicsWorld> physicsWorld;
   int regionIdx_ = -1;
-  Music currentBGM_ = Music::kNone;
+  ZoneCoords startZone;
+  std::map<ZoneCoords, RefPtr<Zone>> zones_;
+  Music currentBGM = Music::kNone;
+  Node* worldLayer_ = nullptr;
+  Node* backgroundLayer = nullptr;
 };

@@ -56,7 +56,8 @@ class MoveZoneState_TeleportEffect : public FSM::StateOf<Region> {
   void update(float dt) override {
     switch (step_) {
       case Step::kHold:
-        holdZone(zald::makeValue(false));
+        // The move's own request goes with it, which the hero does not read as a wish for his marker.
+        holdZone(value1());
         step_ = Step::kVanish;
         break;
       case Step::kVanish:

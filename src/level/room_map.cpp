@@ -33,7 +33,7 @@ bool B2TMXTileMap::init(Vec2 origin, const std::string& path) {
   getLayer(kGridLayer)->setVisible(false);
   setPosition(origin);
   insertNodeLayers();
-  playLayer_->addChild(CollideObject::create(origin, getData()));
+  playNodeLayer->addChild(CollideObject::create(origin, getData()));
   LoadObject();
   return true;
 }
@@ -55,9 +55,9 @@ void B2TMXTileMap::insertNodeLayers() {
   for (TileLayer* layer : getLayers()) {
     if (layer->isVisible() && layer->getZOrder() > depth) layer->setZOrder(layer->getZOrder() + kLift);
   }
-  bottomLayer_ = addNodeLayer("playBottom", depth);
-  playLayer_ = addNodeLayer("play", depth + 1);
-  topLayer_ = addNodeLayer("playTop", depth + 2);
+  bottomNodeLayer = addNodeLayer("playBottom", depth);
+  playNodeLayer = addNodeLayer("play", depth + 1);
+  topNodeLayer = addNodeLayer("playTop", depth + 2);
   top->setZOrder(depth + 3);
 }
 
@@ -74,7 +74,7 @@ void B2TMXTileMap::LoadObject() {
   for (const MapObject& object : getData().findObjectGroup(kObjectGroup)->objects) placeObject(*this, object);
   for (const MapObject& object : getData().findObjectGroup(kInfoGroup)->objects) {
     if (object.getInt("type") == kGuidePointType) {
-      guideTable_.try_emplace(object.getInt("idx"), getPosition() + object.getPosition());
+      guideTable.try_emplace(object.getInt("idx"), getPosition() + object.getPosition());
     } else {
       placeUpgradeOffer(*this, object);
     }
@@ -100,8 +100,8 @@ Vec2 B2TMXTileMap::getDrift() const {
 }
 
 Vec2 B2TMXTileMap::getGuidePoint(int guideIdx) const {
-  const auto found = guideTable_.find(guideIdx);
-  return found != guideTable_.end() ? found->second : Vec2{};
+  const auto found = guideTable.find(guideIdx);
+  return found != guideTable.end() ? found->second : Vec2{};
 }
 
 const MapObject* B2TMXTileMap::findInfo(std::string_view name) const {

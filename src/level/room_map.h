@@ -15,9 +15,9 @@ class B2TMXTileMap : public TileMap {
   static B2TMXTileMap* create(Vec2 origin, const std::string& path);
   bool init(Vec2 origin, const std::string& path);
 
-  Node* getBottomLayer() const { return bottomLayer_; }
-  Node* getPlayLayer() const { return playLayer_; }
-  Node* getTopLayer() const { return topLayer_; }
+  Node* getBottomLayer() const { return bottomNodeLayer; }
+  Node* getPlayLayer() const { return playNodeLayer; }
+  Node* getTopLayer() const { return topNodeLayer; }
 
   WalkGrid readGrid() const;
   // What the floor adds to the hero's walk.
@@ -35,10 +35,10 @@ class B2TMXTileMap : public TileMap {
   Node* addNodeLayer(const char* name, int depth);
   void LoadObject();
 
-  Node* bottomLayer_ = nullptr;
-  Node* playLayer_ = nullptr;
-  Node* topLayer_ = nullptr;
-  std::map<int, Vec2> guideTable_;
+  std::map<int, Vec2> guideTable;
+  Node* topNodeLayer = nullptr;
+  Node* playNodeLayer = nullptr;
+  Node* bottomNodeLayer = nullptr;
 };
 
 }  // namespace zald

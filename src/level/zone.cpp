@@ -48,8 +48,8 @@ Zone* Zone::create(const ZoneEntry& entry) { return createNode<Zone>(entry); }
 
 bool Zone::init(const ZoneEntry& entry) {
   setTag(gameNodeTag::ZONE);
-  coords_ = entry.coords;
-  backgroundColor_ = entry.color;
+  coords = entry.coords;
+  colour = entry.color;
   bgm = entry.bgm;
 
   if (!initMap(entry.mapPath)) return false;
@@ -63,10 +63,10 @@ bool Zone::init(const ZoneEntry& entry) {
 }
 
 bool Zone::initMap(const std::string& mapFile) {
-  tileMap_ = zald::B2TMXTileMap::create({coords_.x * kZoneSpacing, coords_.y * kZoneSpacing}, mapFile);
-  if (!tileMap_) return false;
-  addChild(tileMap_);
-  WalkGrid::operator=(tileMap_->readGrid());
+  tileMap = zald::B2TMXTileMap::create({coords.x * kZoneSpacing, coords.y * kZoneSpacing}, mapFile);
+  if (!tileMap) return false;
+  addChild(tileMap);
+  WalkGrid::operator=(tileMap->readGrid());
   return true;
 }
 
@@ -78,7 +78,7 @@ void Zone::initAI(int script) {
 }
 
 void Zone::initData(const std::string& dataFile) {
-  if (!dataFile.empty()) guideChains_ = Json::loadArray(dataFile);
+  if (!dataFile.empty()) zoneData = Json::loadArray(dataFile);
 }
 
 void Zone::onEnter() {
@@ -91,23 +91,23 @@ void Zone::onExit() {
   zaldNode::onExit();
 }
 
-Node* Zone::getBottomLayer() const { return tileMap_->getBottomLayer(); }
-Node* Zone::getPlayLayer() const { return tileMap_->getPlayLayer(); }
-Node* Zone::getTopLayer() const { return tileMap_->getTopLayer(); }
+Node* Zone::getBottomLayer() const { return tileMap->getBottomLayer(); }
+Node* Zone::getPlayLayer() const { return tileMap->getPlayLayer(); }
+Node* Zone::getTopLayer() const { return tileMap->getTopLayer(); }
 
 int Zone::getEnemyCount() const {
   return std::ranges::count(getPlayLayer()->getChildren(), gameNodeTag::ACTOR, &Node::getTag);
 }
 
-Vec2 Zone::getGuideInfo(int guideIdx) const { return tileMap_->getGuidePoint(guideIdx); }
+Vec2 Zone::getGuideInfo(int guideIdx) const { return tileMap->getGuidePoint(guideIdx); }
 
-bool Zone::isExist_clearItemGeneratePosition() const { return tileMap_->findInfo(kRewardName); }
+bool Zone::isExist_clearItemGeneratePosition() const { return tileMap->findInfo(kRewardName); }
 
 Vec2 Zone::getClearItemGeneratePosition() const {
-  return tileMap_->getInfoPosition(isExist_clearItemGeneratePosition() ? kRewardName : kStartName);
+  return tileMap->getInfoPosition(isExist_clearItemGeneratePosition() ? kRewardName : kStartName);
 }
 
-bool Zone::hasStartPoint() const { return tileMap_->findInfo(kStartName); }
+bool Zone::hasStartPoint() const { return tileMap->findInfo(kStartName); }
 
 void Zone::addPc(playerNode& hero, int gateIdx) {
   std::optional<Arrival> arrival;
@@ -116,16 +116,16 @@ void Zone::addPc(playerNode& hero, int gateIdx) {
 
   hero.setVisible(arrival->visible);
   hero.setB2Position(arrival->position);
-  hero.setupDefaultTranslate(tileMap_->getDrift());
+  hero.setupDefaultTranslate(tileMap->getDrift());
   addNodeToPlayLayer(&hero, Play::calculateZ(hero.getPositionY()));
   blackboard.replace(Key::kNeedTeleportEffect, arrival->byTeleport);
 }
 
 Zone::Arrival Zone::arriveAtStart(playerNode& hero) const {
-  const MapObject* start = tileMap_->findInfo(kStartName);
+  const MapObject* start = tileMap->findInfo(kStartName);
   if (start && start->has("dir"))
     hero.getEngine(playerNode::kControllerId)->blackboard().set(Key::kMoveDir, start->getInt("dir"));
-  return {.position = tileMap_->getInfoPosition(kStartName),
+  return {.position = tileMap->getInfoPosition(kStartName),
           .visible = !start || !start->has("playerVisible") || start->getBool("playerVisible")};
 }
 
@@ -149,8 +149,7 @@ void Zone::initCamera() const {
   gameCamera* camera = Play::getGameCamera();
   if (!camera) return;
   camera->setTarget(Play::getPlayerNode());
-  if (common::Setting::instance.cameraboundary)
-    camera->setBoundary({getOrigin(), tileMap_->getContentSize()});
+  if (common::Setting::instance.cameraboundary) camera->setBoundary({getOrigin(), tileMap->getContentSize()});
   // At once, or the first frame would still look at where the last room was.
   camera->setPosition(camera->calculateCameraPosition_withWorldPosition(Play::getPlayerPosition()));
 }

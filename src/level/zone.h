@@ -23,9 +23,9 @@ class Zone : public zaldNode, public WalkGrid {
   void onEnter() override;
   void onExit() override;
 
-  ZoneCoords getCoords() const { return coords_; }
-  Color getBackgroundColor() const { return backgroundColor_; }
-  zald::B2TMXTileMap& getTileMap() const { return *tileMap_; }
+  ZoneCoords getCoords() const { return coords; }
+  Color getBackgroundColor() const { return colour; }
+  zald::B2TMXTileMap& getTileMap() const { return *tileMap; }
 
   Node* getBottomLayer() const;
   Node* getPlayLayer() const;
@@ -39,7 +39,7 @@ class Zone : public zaldNode, public WalkGrid {
   // An unknown guide point lies at (0, 0).
   Vec2 getGuideInfo(int guideIdx) const;
   // The guide points of a route, in walking order; an unknown chain is empty.
-  std::vector<int> getGuideChain(int chainIdx) const { return guideChains_[chainIdx].asInts(); }
+  std::vector<int> getGuideChain(int chainIdx) const { return zoneData[chainIdx].asInts(); }
 
   // Where the reward for clearing the room drops.
   bool isExist_clearItemGeneratePosition() const;
@@ -68,8 +68,8 @@ class Zone : public zaldNode, public WalkGrid {
   Arrival arriveAtStart(playerNode& hero) const;
   std::optional<Arrival> arriveAtGate(const playerNode& hero, int gateIdx) const;
 
-  zald::B2TMXTileMap* tileMap_ = nullptr;
-  ZoneCoords coords_;
-  Color backgroundColor_;
-  Json guideChains_;
+  zald::B2TMXTileMap* tileMap = nullptr;
+  ZoneCoords coords;
+  Json zoneData;  // The guide chains: for each, its guide points in walking order.
+  Color colour;
 };

@@ -29,43 +29,50 @@ class ZoneIntroState : public FSM::StateOf<Zone> {
   enum Exit { kCloseDoors, kCountEnemies, kStartScript };
 
   void onEnter() override {
-    hasEnemy_ = PlayLayer::hasAny({ACTOR});
-    closesDoors_ = (hasEnemy_ && PlayLayer::hasAny({DOOR_ZONE_CLEAR})) ||
-                   PlayLayer::hasAny({DOOR_ONLY_CLOSE, DOOR_EVENT_OPEN});
+    hasEnemy = PlayLayer::hasAny({ACTOR});
+    hasCloseDoor = PlayLayer::hasAny({DOOR_ONLY_CLOSE, DOOR_EVENT_OPEN});
+    hasClearDoor = PlayLayer::hasAny({DOOR_ZONE_CLEAR});
 
     if (Region* region = Region::running()) {
       region->physicsRunning = false;
-      if (region->blackboard[Key::kFirstZoneAlert].getBoolValue())
-        regionName_ = region->blackboard[Key::kRegionAlias].getIntValue();
+      showRegionName = region->blackboard[Key::kFirstZoneAlert].getBoolValue();
       region->blackboard.set(Key::kFirstZoneAlert, false);
+      regionAlias = region->blackboard.get(Key::kRegionAlias);
     }
     PlayLayer::send({ACTOR}, Message::PAUSE);
-    for (zaldB2Node* hero : PlayLayer::withTags({PLAYER})) hero->send(Message::HOLD_PLAYER, closesDoors_);
+    for (zaldB2Node* hero : PlayLayer::withTags({PLAYER})) hero->send(Message::HOLD_PLAYER, closesDoors());
 
-    step_ = owner().blackboard[Key::kNeedTeleportEffect].getBoolValue() ? Step::kUnseen : Step::kArrived;
+    teleportArrival = owner().blackboard[Key::kNeedTeleportEffect].getBoolValue();
     owner().blackboard.erase(Key::kNeedTeleportEffect);
-    elapsed_ = 0;
+    step = Step::kUnseen;
+    elapsed = 0;
   }
 
   void update(float dt) override {
-    if (const auto name = std::exchange(regionName_, {})) Play::startFirstZoneAlert(*name);
+    if (std::exchange(showRegionName, false))
+      Play::startFirstZoneAlert(zald::valueOf(regionAlias).getIntValue());
+    if (!teleportArrival)
+      return onTransition(closesDoors() ? kCloseDoors : hasEnemy ? kCountEnemies : kStartScript);
 
     zaldB2Node* hero = Play::getPlayerB2Node();
-    switch (step_) {
+    switch (step) {
       case Step::kUnseen:
-        elapsed_ += dt;
-        if (elapsed_ > kArrivalSeconds) step_ = Step::kFlash;
+        elapsed += dt;
+        if (elapsed > kArrivalSeconds) {
+          elapsed = 0;
+          step = Step::kFlash;
+        }
         break;
       case Step::kFlash:
         if (hero) flashOn(*hero);
-        step_ = Step::kAppear;
+        step = Step::kAppear;
         break;
       case Step::kAppear:
         if (hero) hero->setVisible(true);
-        step_ = Step::kArrived;
+        teleportArrival = false;
+        step = Step::kArrived;
         break;
-      case Step::kArrived:
-        return onTransition(closesDoors_ ? kCloseDoors : hasEnemy_ ? kCountEnemies : kStartScript);
+      case Step::kArrived: break;
     }
     State::update(dt);
   }
@@ -73,17 +80,22 @@ class ZoneIntroState : public FSM::StateOf<Zone> {
  private:
   enum class Step { kUnseen, kFlash, kAppear, kArrived };
 
+  bool closesDoors() const { return (hasEnemy && hasClearDoor) || hasCloseDoor; }
+
   static void flashOn(zaldB2Node& hero) {
     const Vec2 inFront = hero.getPosition() - Vec2{0, 1};
     const Vec2 toCenter = hero.getBodyAreaCenter() - hero.getPosition();
     Play::addChildToPlayZone(zald::Effect::create(inFront, EffectId::kTeleport, &hero, toCenter));
   }
 
-  bool hasEnemy_ = false;
-  bool closesDoors_ = false;
-  std::optional<int> regionName_;
-  Step step_ = Step::kArrived;
-  float elapsed_ = 0;
+  bool hasEnemy = false;
+  bool hasCloseDoor = false;
+  bool hasClearDoor = false;
+  bool showRegionName = false;
+  zald::ValuePtr regionAlias;
+  bool teleportArrival = false;
+  Step step = Step::kUnseen;
+  float elapsed = 0;
 };
 
 class ZoneCloseDoorState : public FSM::State {
@@ -91,29 +103,29 @@ class ZoneCloseDoorState : public FSM::State {
   enum Exit { kCountEnemies, kStartScript };
 
   void onEnter() override {
-    hasEnemy_ = PlayLayer::hasAny({ACTOR});
-    elapsed_ = 0;
-    doorsClosed_ = false;
+    hasEnemy = PlayLayer::hasAny({ACTOR});
+    elapsed = 0;
+    doorsClosed = false;
   }
 
   void update(float dt) override {
-    elapsed_ += dt;
-    if (elapsed_ > kDoorsCloseAt && !doorsClosed_) closeDoors();
-    if (elapsed_ > kDoorsShutAt) return onTransition(hasEnemy_ ? kCountEnemies : kStartScript);
+    elapsed += dt;
+    if (elapsed > kDoorsCloseAt && !doorsClosed) closeDoors();
+    if (elapsed > kDoorsShutAt) return onTransition(hasEnemy ? kCountEnemies : kStartScript);
     State::update(dt);
   }
 
  private:
   void closeDoors() {
-    doorsClosed_ = true;
-    const bool forFight = hasEnemy_ && PlayLayer::send({DOOR_ZONE_CLEAR}, Message::CLOSE_DOOR);
+    doorsClosed = true;
+    const bool forFight = hasEnemy && PlayLayer::send({DOOR_ZONE_CLEAR}, Message::CLOSE_DOOR);
     const bool forGood = PlayLayer::send({DOOR_ONLY_CLOSE, DOOR_EVENT_OPEN}, Message::CLOSE_DOOR);
     if (forFight || forGood) playFX(Sound::fx_DoorClose_01);
   }
 
-  bool hasEnemy_ = false;
-  float elapsed_ = 0;
-  bool doorsClosed_ = false;
+  bool hasEnemy = false;
+  float elapsed = 0;
+  bool doorsClosed = false;
 };
 
 struct PlayCustomAIState : FSM::State {
@@ -129,25 +141,27 @@ class CheckZoneClearState : public FSM::Package {
   CheckZoneClearState() { addState(new PlayCustomAIState, true)->addNormalTransition(FSM::kLeave); }
 
   void onEnter() override {
-    enemyCount_ = static_cast<int>(PlayLayer::withTags({ACTOR}).size());
+    // Not those already on their way out: their farewell may have come before the count.
+    enemyCount = static_cast<int>(PlayLayer::withTags({ACTOR}).size());
     Package::onEnter();
   }
 
   void onEvent(const FSM::Event& event) override {
-    if (event.message == Message::ENEMY_REMOVED) --enemyCount_;
-    if (event.message == Message::ENEMY_ADDED) ++enemyCount_;
+    if (event.message == Message::ENEMY_REMOVED) --enemyCount;
+    if (event.message == Message::ENEMY_ADDED) ++enemyCount;
     Package::onEvent(event);
   }
 
   void update(float dt) override {
-    // The script must start even when nobody is left to fight, or the room would stay frozen.
-    if (enemyCount_ > 0 || currentChild()) return Package::update(dt);
+    // The script must start even when nobody is left to fight, or the room would stay frozen; and a count
+    // that an extra farewell has taken below nothing must not keep the doors shut for good.
+    if (enemyCount > 0 || currentChild()) return Package::update(dt);
     blackboard().set(Key::kZoneClear, true);
     onTransition();
   }
 
  private:
-  int enemyCount_ = 0;
+  int enemyCount = 0;
 };
 
 struct OpenNormalDoorsState : FSM::State {
@@ -198,6 +212,7 @@ FSM::EnginePtr CommonProcess::create() {
   auto engine = std::make_unique<CommonProcess>();
   engine->blackboard().addValue(Key::kZoneClear, false);
   engine->blackboard().addValue(Key::kDropZoneClearItem, false);
+  engine->blackboard().addValue(Key::kDoorSleepDone, false);
 
   FSM::Package& root = engine->root();
   auto* intro = root.addState(new ZoneIntroState, true);

@@ -30,6 +30,15 @@ TEST_F(Triggers, OnlyASwitchWithAnAliasRemembersThatItFired) {
   }
 }
 
+TEST_F(Triggers, ARegionSwitchStopsOnceFiredWhileASendingSwitchStaysFired) {
+  for (const auto& [type, staysFired] : {std::pair(kRegionFlagTrigger, false), {kSendEventTrigger, true}}) {
+    furnish({object(type, kAhead)});
+    walksThrough();
+    tick(2);
+    EXPECT_EQ(find()->getEngine(0)->root().currentChild() != nullptr, staysFired);
+  }
+}
+
 TEST_F(Triggers, ALampShowsTheFlagAsItWasWhenTheHeroEntered) {
   furnish({object(kFlagViewer, kCorner), object(kRegionFlagTrigger, kAhead)});
   walksThrough();
@@ -87,7 +96,7 @@ TEST_F(Shop, SellsOnceToAHeroWithEnoughGems) {
   expectSold();
 }
 
-TEST_F(Shop, APurchaseThatFailsCanBeMadeOnTheNextVisit) {
+TEST_F(Shop, APurchaseThatFailsClosesTheSpotUntilTheRegionIsLeft) {
   open(R"({"idx": 987654, "price": 3})");
   Inventory::equipGem(3);
   find()->contactBegin(&hero());
@@ -98,8 +107,8 @@ TEST_F(Shop, APurchaseThatFailsCanBeMadeOnTheNextVisit) {
   Inventory::equipGem(1);
   leaveAndReturn();
   walksThrough();
-  EXPECT_TRUE(isSold());
-  EXPECT_EQ(Inventory::getGemAmount(), 0);
+  EXPECT_FALSE(isSold());
+  EXPECT_EQ(Inventory::getGemAmount(), 3);
 }
 
 using Spawners = FurnishedRoom;

@@ -12,23 +12,24 @@ class ContactHookNode : public zaldB2Node {
   // An empty one clears the hook.
   using Hook = std::function<void(Node* other)>;
 
-  void setContactBeginCallback(Hook hook) { begin_[0] = std::move(hook); }
-  void setContactEndCallback(Hook hook) { end_[0] = std::move(hook); }
-  void setContactBeginCallback2(Hook hook) { begin_[1] = std::move(hook); }
-  void setContactEndCallback2(Hook hook) { end_[1] = std::move(hook); }
+  void setContactBeginCallback(Hook hook) { contactBeginCallback = std::move(hook); }
+  void setContactEndCallback(Hook hook) { contactEndCallback = std::move(hook); }
+  void setContactBeginCallback2(Hook hook) { contactBeginCallback2 = std::move(hook); }
+  void setContactEndCallback2(Hook hook) { contactEndCallback2 = std::move(hook); }
 
-  void contactBegin(Node* other) override { call(begin_, other); }
-  void contactEnd(Node* other) override { call(end_, other); }
+  void contactBegin(Node* other) override { call(contactBeginCallback, contactBeginCallback2, other); }
+  void contactEnd(Node* other) override { call(contactEndCallback, contactEndCallback2, other); }
 
  private:
-  static void call(const Hook (&hooks)[2], Node* other) {
-    for (const Hook& hook : hooks) {
-      if (hook) hook(other);
-    }
+  static void call(const Hook& first, const Hook& second, Node* other) {
+    if (first) first(other);
+    if (second) second(other);
   }
 
-  Hook begin_[2];
-  Hook end_[2];
+  Hook contactBeginCallback;
+  Hook contactEndCallback;
+  Hook contactBeginCallback2;
+  Hook contactEndCallback2;
 };
 
 }  // namespace zald

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace AI::DecorationEngine {
-namespace {
+namespace AI::NS_DECORATION_ENGINE {
 
 constexpr float kFadeInRate = 1;
 constexpr float kFadeOutRate = 1.5f;
@@ -44,7 +43,11 @@ struct DecreaseOpacityState : FadeState {
   DecreaseOpacityState() : FadeState(255, 0, kFadeOutRate) {}
 };
 
-}  // namespace
+}  // namespace AI::NS_DECORATION_ENGINE
+
+namespace AI::DecorationEngine {
+
+using namespace NS_DECORATION_ENGINE;
 
 FSM::EnginePtr create_Decoration_for_PlayerGuide(zald::Object& decoration, const Properties& properties) {
   enum Child { kReady, kFadeIn, kFadeOut, kPause };

@@ -3,6 +3,7 @@
 #include "framework/sound.h"
 #include "level/objects/act_once.h"
 #include "level/objects/flags.h"
+#include "level/region.h"
 #include "player/items/inventory.h"
 #include "save/game_flags.h"
 
@@ -120,7 +121,11 @@ class doorCloseWithFlagCheckState : public CountTriggersState {
 
   void onEnter() override {
     CountTriggersState::onEnter();
-    flagSet_ ? showOpen() : show(closedOnce_ ? ani::kIdle : ani::kSleep, true);
+    if (!flagSet_) {
+      show(closedOnce_ ? ani::kIdle : ani::kSleep, true);
+    } else if (!closedOnce_) {
+      showOpen();
+    }
   }
 
   void onEvent(const FSM::Event& event) override {
@@ -142,6 +147,7 @@ class doorOpenWithFlagCheckState : public CountTriggersState {
 
   void onEnter() override {
     CountTriggersState::onEnter();
+    // Leaving the zone took the closed door's body away, so it has to be shut again.
     flagSet_ ? showClosed() : open();
   }
 };
@@ -210,6 +216,7 @@ class DoorSetupWithRegionFlagState : public DoorState {
 
  private:
   bool conditionsAreMet() const {
+    if (!Region::running()) return false;
     for (const Json& wanted : conditions_) {
       if (!wanted.has("alias") || !wanted.has("condition")) return false;
       if (isFlagRaised(FlagScope::kRegion, wanted["alias"].asString()) != wanted["condition"].asBool())

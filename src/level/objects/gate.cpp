@@ -14,7 +14,7 @@ using enum common::gateInfo::eTYPE;
 namespace {
 
 constexpr int kDefaultRecord = 1;
-constexpr float kEdgeOffsetZ = 36;
+constexpr int kEdgeOffsetZ = 36;
 
 enum class Decoration { kEffect = 1, kTiles = 2 };
 
@@ -48,7 +48,8 @@ void Gate::init(Vec2 mapPosition, const MapObject& placed) {
 
 void Gate::initData(const MapObject& placed) {
   route_ = readRoute(placed);
-  alias_ = placed.getText("alias");
+  alias = placed.getText("alias");
+  if (isEdge()) offsetZ = kEdgeOffsetZ;
 }
 
 bool Gate::isEdge() const { return info_->type >= kEdgeUp && info_->type <= kEdgeRight; }
@@ -57,8 +58,6 @@ ZoneCoords Gate::getTargetZone(ZoneCoords own) const {
   const ZoneCoords base = isEdge() ? own : ZoneCoords{};
   return {base.x + route_.targetmapIdxX, base.y + route_.targetmapIdxY};
 }
-
-float Gate::getOffsetZ() const { return isEdge() ? kEdgeOffsetZ : 0; }
 
 Gate::Route Gate::readRoute(const MapObject& placed) const {
   enum EdgeIdx { kTop, kBottom, kLeft, kRight };
@@ -108,11 +107,11 @@ void Gate::initPhysics() {
 
 void Gate::onEnter() {
   zaldB2Node::onEnter();
-  moveRequested_ = false;
+  moveRequested = false;
 }
 
 void Gate::contactBegin(Node*) {
-  if (std::exchange(moveRequested_, true)) return;
+  if (std::exchange(moveRequested, true)) return;
   // Zones cannot be switched inside the physics step.
   scheduleOnce("requestMoveZone", 0, [this] { requestMoveZone(); });
 }
@@ -120,9 +119,12 @@ void Gate::contactBegin(Node*) {
 void Gate::requestMoveZone() {
   Region* region = Region::running();
   if (!region) return;
-  raiseFlag(FlagScope::kRegion, alias_);
+  raiseFlag(FlagScope::kRegion, alias);
 
-  const auto [x, y] = getTargetZone(Play::getPlayZone()->getCoords());
+  // Only a doorway counts from the zone that it stands in.
+  const Zone* zone = Play::getPlayZone();
+  if (isEdge() && !zone) return;
+  const auto [x, y] = getTargetZone(isEdge() ? zone->getCoords() : ZoneCoords{});
   if (info_->type == kTeleport) {
     region->send(Message::MOVE_ZONE, zald::makeValueVector(x, y, route_.targetgate));
   } else {

@@ -26,7 +26,7 @@ class Gate : public zaldB2Node {
   ZoneCoords getTargetZone(ZoneCoords own) const;
   int getTargetGate() const { return route_.targetgate; }
 
-  float getOffsetZ() const override;
+  float getOffsetZ() const override { return static_cast<float>(offsetZ); }
   void contactBegin(Node* other) override;
   void onEnter() override;
 
@@ -48,6 +48,7 @@ class Gate : public zaldB2Node {
 
   std::shared_ptr<const common::gateInfo> info_;
   Route route_;
-  std::string alias_;  // A region flag that using the gate raises.
-  bool moveRequested_ = false;
+  bool moveRequested = false;
+  std::string alias;  // A region flag that using the gate raises.
+  int offsetZ = 0;
 };

@@ -86,11 +86,28 @@ Object::Kind Object::kindOf(common::objectInfo::TYPE type) {
   }
 }
 
+}  // namespace zald
+
+// The behaviours of the traps, switches, the bomb and the guide, which other files build.
+namespace ObjectAI {
+constexpr auto& create_unbreakable_sleep_attack_repeat =
+    TrapAI::TrapEngine::create_unbreakable_sleep_attack_repeat;
+constexpr auto& create_rush_4way = TrapAI::TrapEngine::create_rush_4way;
+constexpr auto& createRegionTrigger_SetupGlobalFlag = AI::TriggerEngine::createRegionTrigger_SetupGlobalFlag;
+constexpr auto& createZoneTrigger_SendEventToTargetName =
+    AI::TriggerEngine::createZoneTrigger_SendEventToTargetName;
+constexpr auto& create_gameShopTrigger = AI::TriggerEngine::create_gameShopTrigger;
+constexpr auto& create_globalFlagViewer = AI::TriggerEngine::create_globalFlagViewer;
+constexpr auto& create_SubWeapon_Bomb = AI::SubweaponObjectEngine::create;
+constexpr auto& create_Decoration_for_PlayerGuide = AI::DecorationEngine::create_Decoration_for_PlayerGuide;
+}  // namespace ObjectAI
+
+namespace zald {
 namespace {
 
 FSM::EnginePtr createEngine(Object& object, const Properties& properties) {
   using namespace AI;
-  using namespace TrapAI;
+  using TrapAI::TrapEngine::trap_unbreakable_alwaysDamage;
 
   switch (object.getInfo().type) {
     case kDestructible:
@@ -101,9 +118,9 @@ FSM::EnginePtr createEngine(Object& object, const Properties& properties) {
     case kTorchBox: return TreasureBoxEngine::create_Exception_Torch(object);
 
     case kDamageArea:
-    case kDamageBlock: return TrapEngine::trap_unbreakable_alwaysDamage::create(object);
-    case kSleepAttackTrap: return TrapEngine::create_unbreakable_sleep_attack_repeat(object, properties);
-    case kRushTrap: return TrapEngine::create_rush_4way(object);
+    case kDamageBlock: return trap_unbreakable_alwaysDamage::create(object);
+    case kSleepAttackTrap: return ObjectAI::create_unbreakable_sleep_attack_repeat(object, properties);
+    case kRushTrap: return ObjectAI::create_rush_4way(object);
 
     case kZoneClearDoor: return DoorEngine::create_AutoClose_ZoneClearOpen(object);
     case kKeyDoor: return DoorEngine::create_OpenWithKey(object);
@@ -113,10 +130,10 @@ FSM::EnginePtr createEngine(Object& object, const Properties& properties) {
     case kProgressFlagDoor: return DoorEngine::create_CloseStartAndGameFlagOpen(object, properties);
     case kRegionFlagDoor: return DoorEngine::create_DoorSetupWithRegionFlag(object, properties);
 
-    case kRegionFlagTrigger: return TriggerEngine::createRegionTrigger_SetupGlobalFlag(object);
-    case kSendEventTrigger: return TriggerEngine::createZoneTrigger_SendEventToTargetName(object, properties);
-    case kShopSpot: return TriggerEngine::create_gameShopTrigger(object, properties);
-    case kFlagViewer: return TriggerEngine::create_globalFlagViewer(object);
+    case kRegionFlagTrigger: return ObjectAI::createRegionTrigger_SetupGlobalFlag(object);
+    case kSendEventTrigger: return ObjectAI::createZoneTrigger_SendEventToTargetName(object, properties);
+    case kShopSpot: return ObjectAI::create_gameShopTrigger(object, properties);
+    case kFlagViewer: return ObjectAI::create_globalFlagViewer(object);
 
     case kTriggeredMonsterSpawner:
       return SpawnEngine::createForMonsterSpawnWithTriggerEvent(object, properties);
@@ -124,8 +141,8 @@ FSM::EnginePtr createEngine(Object& object, const Properties& properties) {
     case kTriggeredObjectSpawner:
       return SpawnEngine::createForObjectSpawnWithTriggerEvent(object, properties);
 
-    case kBomb: return SubweaponObjectEngine::create(object);
-    case kGuideDecoration: return DecorationEngine::create_Decoration_for_PlayerGuide(object, properties);
+    case kBomb: return ObjectAI::create_SubWeapon_Bomb(object);
+    case kGuideDecoration: return ObjectAI::create_Decoration_for_PlayerGuide(object, properties);
     default: return nullptr;
   }
 }
@@ -158,6 +175,7 @@ Object* Object::create(Vec2 position, int objectIdx, const Properties& propertie
   if (info->type == kRushTrap)
     object->addEngine(TrapAI::TrapEngine::trap_unbreakable_alwaysDamage::create(*object));
   if (info->type == kEffectDecoration) object->addCustomEffect();
+  if (info->type == kAnimatedBlock) object->runAniRepeat(ani::kIdle);
   return object;
 }
 
@@ -227,7 +245,9 @@ void Object::showHitSpark(const zaldB2Node& attacker) const {
 void Object::onEnter() {
   zaldB2Node::onEnter();
   scheduleUpdate();
-  if (info_->type == kAnimatedBlock) runAniRepeat(ani::kIdle);
+  // Leaving the zone stopped the loop along with every other action of the room.
+  if (info_->type == kAnimatedBlock && wasRunBefore_) runAniRepeat(ani::kIdle);
+  wasRunBefore_ = true;
 }
 
 void Object::onExit() {

@@ -57,6 +57,7 @@ class Object : public WithView<ContactHookNode> {
   std::shared_ptr<const common::objectInfo> info_;
   int hp_;
   std::vector<int> items_;
+  bool wasRunBefore_ = false;
 };
 
 }  // namespace zald

@@ -19,8 +19,8 @@ class DyingWithVibrationAndExplosionState : public FSM::StateOf<TmxObject> {
 
   void update(float dt) override {
     elapsed_ += dt;
-    effectElapsed_ += dt;
-    soundElapsed_ += dt;
+    effectElapsed += dt;
+    soundElapsed += dt;
 
     if (elapsed_ >= kDuration) {
       playFX(Sound::fx_DieBoss_01);
@@ -28,13 +28,13 @@ class DyingWithVibrationAndExplosionState : public FSM::StateOf<TmxObject> {
       owner().dead();
       return onTransition();
     }
-    if (effectElapsed_ > kEffectInterval) {
-      effectElapsed_ = 0;
+    if (effectElapsed > kEffectInterval) {
+      effectElapsed = 0;
       Play::addChildToPlayLayer(Effect::create(randomSpot(), EffectId::kExplosion),
                                 common::playLayerIdx::kTop);
     }
-    if (soundElapsed_ > kSoundInterval) {
-      soundElapsed_ = 0;
+    if (soundElapsed > kSoundInterval) {
+      soundElapsed = 0;
       playFX(Sound::fx_Damaged_Boss_01);
     }
     State::update(dt);
@@ -52,8 +52,8 @@ class DyingWithVibrationAndExplosionState : public FSM::StateOf<TmxObject> {
   }
 
   float elapsed_ = 0;
-  float effectElapsed_ = 0;
-  float soundElapsed_ = kSoundInterval;  // The first blast is heard at once.
+  float effectElapsed = 0;
+  float soundElapsed = kSoundInterval;  // The first blast is heard at once.
 };
 
 class Sleep_And_DieWithExplosion : public FSM::Engine {
@@ -91,17 +91,17 @@ TmxObject* TmxObject::create(Vec2 position, int idx, const Properties& propertie
 
 bool TmxObject::init() {
   const common::tmxObjectResourceInfo& resource = info_->resource;
-  mapNode_ = TileMap::create(resource.tmx);
-  if (!mapNode_) return false;
+  mapNode = TileMap::create(resource.tmx);
+  if (!mapNode) return false;
 
-  const Size size = mapNode_->getContentSize();
-  mapNode_->setPosition(resource.pos - Vec2{size.width * resource.anchor.x, size.height * resource.anchor.y});
-  addChild(mapNode_);
+  const Size size = mapNode->getContentSize();
+  mapNode->setPosition(resource.pos - Vec2{size.width * resource.anchor.x, size.height * resource.anchor.y});
+  addChild(mapNode);
   return true;
 }
 
 Size TmxObject::getContentSize() const {
-  return mapNode_ ? mapNode_->getContentSize() : Node::getContentSize();
+  return mapNode ? mapNode->getContentSize() : Node::getContentSize();
 }
 
 void TmxObject::onEnter() {

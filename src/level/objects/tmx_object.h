@@ -27,7 +27,7 @@ class TmxObject : public ContactHookNode {
   bool init();
 
   std::shared_ptr<const common::tmxObjectInfo> info_;
-  Node* mapNode_ = nullptr;
+  Node* mapNode = nullptr;
 };
 
 }  // namespace zald

@@ -102,20 +102,24 @@ class treasureBox_TorchReady_State : public treasureBox_DestroyImossible_SleepSt
   zald::EffectHandle torchEffect_;
 };
 
-// Hands the direction of the hero's push to the next state.
+// Hands the direction of the hero's push to the next state. Its touch hook stays on the box, and only
+// answers while the box is still there to be opened.
 class treasureBoxSleepForBodyContactOpenState : public FSM::StateOf<zald::Object> {
  public:
   explicit treasureBoxSleepForBodyContactOpenState(bool needsKey) : lock_(needsKey) {}
 
   void onEnter() override {
+    active_ = !blackboard()[Key::kDone].getBoolValue();
+    if (active_) {
+      owner().runAniOnce(ani::kSleep);
+      owner().setContactBeginCallback([this](Node* other) {
+        if (active_ && other && other->getTag() == gameNodeTag::PLAYER && lock_.tryOpen())
+          pushDirection_ = (owner().getPosition() - other->getPosition()).normalized();
+      });
+    } else {
+      owner().dead();
+    }
     pushDirection_.reset();
-    if (blackboard()[Key::kDone].getBoolValue()) return owner().dead();
-
-    owner().runAniOnce(ani::kSleep);
-    owner().setContactBeginCallback([this](Node* other) {
-      if (other && other->getTag() == gameNodeTag::PLAYER && lock_.tryOpen())
-        pushDirection_ = (owner().getPosition() - other->getPosition()).normalized();
-    });
   }
 
   void update(float dt) override {
@@ -123,13 +127,9 @@ class treasureBoxSleepForBodyContactOpenState : public FSM::StateOf<zald::Object
     State::update(dt);
   }
 
-  void onExit() override {
-    State::onExit();
-    owner().setContactBeginCallback({});
-  }
-
  private:
   Lock lock_;
+  bool active_ = false;
   std::optional<Vec2> pushDirection_;
 };
 

@@ -16,7 +16,7 @@
 #include "save/game_flags.h"
 #include "tables/item_info.h"
 
-namespace AI::TriggerEngine {
+namespace AI {
 namespace {
 
 namespace ani = zald::ani;
@@ -61,15 +61,16 @@ struct FireState : FSM::StateOf<zald::Object> {
   }
 };
 
+template <FlagScope kScope>
 class FlagWaitState : public WaitState {
- public:
-  explicit FlagWaitState(FlagScope scope) : scope_(scope) {}
-
- private:
-  bool wasUsed() const override { return isFlagRaised(scope_, owner().getName()); }
-
-  FlagScope scope_;
+  bool wasUsed() const override { return isFlagRaised(kScope, owner().getName()); }
 };
+
+}  // namespace
+
+namespace RegionTrigger {
+
+using WaitState = FlagWaitState<FlagScope::kRegion>;
 
 struct SetupGlobalFlagState : FireState {
   void onEnter() override {
@@ -77,6 +78,12 @@ struct SetupGlobalFlagState : FireState {
     raiseFlag(FlagScope::kRegion, owner().getName());
   }
 };
+
+}  // namespace RegionTrigger
+
+namespace ZoneTrigger {
+
+using WaitState = FlagWaitState<FlagScope::kZone>;
 
 class sendEventToTargetName : public FireState {
  public:
@@ -94,11 +101,19 @@ class sendEventToTargetName : public FireState {
   Json targets_;
 };
 
+}  // namespace ZoneTrigger
+
+namespace RegionTrigger {
+
 struct WaitState_forGlobalFlagViewer : FSM::StateOf<zald::Object> {
   void onEnter() override {
     owner().runAniOnce(isFlagRaised(FlagScope::kRegion, owner().getName()) ? ani::kWakeup : ani::kSleep);
   }
 };
+
+}  // namespace RegionTrigger
+
+namespace GameFlagTrigger {
 
 // What a shop spot sells, and how it is shown: a silhouette over its price, or in colour and afloat once
 // sold.
@@ -213,7 +228,7 @@ class GameShop_SetupGameFlagState : public FireState {
   explicit GameShop_SetupGameFlagState(Ware& ware) : ware_(ware) {}
 
   void onEnter() override {
-    if (sold_) return;
+    if (std::exchange(entered_, true)) return;
     FireState::onEnter();
     sold_ = ware_.sell();
   }
@@ -232,30 +247,36 @@ class GameShop_SetupGameFlagState : public FireState {
 
  private:
   Ware& ware_;
+  bool entered_ = false;
   bool sold_ = false;
   float height_ = 0;
 };
 
-}  // namespace
+}  // namespace GameFlagTrigger
+
+namespace TriggerEngine {
 
 FSM::EnginePtr createRegionTrigger_SetupGlobalFlag(zald::Object& trigger) {
-  return actOnce(trigger, new FlagWaitState(FlagScope::kRegion), new SetupGlobalFlagState);
+  auto* fire = new RegionTrigger::SetupGlobalFlagState;
+  fire->addTimerTransition(FSM::kLeave, 0);
+  return actOnce(trigger, new RegionTrigger::WaitState, fire);
 }
 
 FSM::EnginePtr createZoneTrigger_SendEventToTargetName(zald::Object& trigger, const Properties& properties) {
-  return actOnce(trigger, new FlagWaitState(FlagScope::kZone),
-                 new sendEventToTargetName(Json::parse(properties.getText("data"))));
+  return actOnce(trigger, new ZoneTrigger::WaitState,
+                 new ZoneTrigger::sendEventToTargetName(Json::parse(properties.getText("data"))));
 }
 
 FSM::EnginePtr create_gameShopTrigger(zald::Object& spot, const Properties& properties) {
-  auto* wait = new GameShop_WaitState(properties);
-  return actOnce(spot, wait, new GameShop_SetupGameFlagState(wait->ware));
+  auto* wait = new GameFlagTrigger::GameShop_WaitState(properties);
+  return actOnce(spot, wait, new GameFlagTrigger::GameShop_SetupGameFlagState(wait->ware));
 }
 
 FSM::EnginePtr create_globalFlagViewer(zald::Object& viewer) {
   auto engine = std::make_unique<FSM::Engine>(&viewer);
-  engine->root().addState(new WaitState_forGlobalFlagViewer, true);
+  engine->root().addState(new RegionTrigger::WaitState_forGlobalFlagViewer, true);
   return engine;
 }
 
-}  // namespace AI::TriggerEngine
+}  // namespace TriggerEngine
+}  // namespace AI
