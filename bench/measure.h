@@ -24,6 +24,8 @@ double millisecondsOf(Work work) {
 class Samples {
  public:
   void add(double value) { values_.push_back(value); }
+  size_t count() const { return values_.size(); }
+  double last() const { return values_.back(); }
 
   double mean() const { return std::reduce(values_.begin(), values_.end()) / values_.size(); }
   double median() { return percentile(50); }

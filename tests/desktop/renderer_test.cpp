@@ -15,6 +15,8 @@ using testing::HasSubstr;
 namespace {
 
 using Rgb = std::uint32_t;
+// Squares on whole points are drawn at the design resolution, and that picture is scaled up in a call.
+constexpr int kScalingUp = 1;
 constexpr Rgb kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhiteRgb = 0xffffff, kNothing = 0;
 
 constexpr char kFont[] = R"(common lineHeight=8 base=8 pages=1
@@ -98,23 +100,47 @@ TEST_F(Renderer, BlendsByOpacity) {
   EXPECT_EQ(colorAt({4, 12}), 0xcc0033u);
 }
 
+// The design resolution holds only what would look the same there: the background, the squares on whole
+// points and what lies between them, but neither the squares between points nor the stretched ones.
+TEST_F(Renderer, ShowsEveryPixelAsIfDrawnAtFullSize) {
+  constexpr Rgb kSky = 0x102030;
+  scene->addChild(makeNode<ColorLayer>(Color{0x10, 0x20, 0x30}));
+  addSquares({8, 8});
+  addSquares({28.5f, 8});
+  addSquares({8, 36})->setScale(1.3f);
+  addSquares({48, 8})->setOpacity(51);
+
+  for (const int frame : {0, 1}) {
+    SCOPED_TRACE(frame);
+    window.draw(director);
+    EXPECT_THAT(colorsAround({8, 8}), ElementsAre(kRed, kGreen, kBlue, kWhiteRgb));
+    // The half point's pixel on either side of the left edge.
+    EXPECT_EQ(colorAt({20, 12}), kSky);
+    EXPECT_EQ(colorAt({20.5f, 12}), kRed);
+    // The stretched squares meet 10.4 points from their left edge, at 7.6 here.
+    EXPECT_EQ(colorAt({7.5f, 40}), kRed);
+    EXPECT_EQ(colorAt({8, 40}), kGreen);
+    EXPECT_EQ(colorAt({44, 12}), 0x401a26u);
+  }
+}
+
 TEST_F(Renderer, OnlyASpriteThatFlashesEndsABatch) {
   addSquares({8, 8})->setShader(nullptr);
   Sprite* middle = addSquares({8, 8});
   addSquares({8, 8})->setColor(kBlack);
   addSquares({-100, 8})->setAdditiveColor({1, 1, 1, 0});
-  EXPECT_EQ(window.draw(director).drawCalls, 1);
+  EXPECT_EQ(window.draw(director).drawCalls, 1 + kScalingUp);
   middle->setAdditiveColor({1, 1, 1, 0});
-  EXPECT_EQ(window.draw(director).drawCalls, 3);
+  EXPECT_EQ(window.draw(director).drawCalls, 3 + kScalingUp);
 }
 
 TEST_F(Renderer, AQuadJoinsAnEarlierBatchOnlyWhereThatCannotShow) {
   addSquares({8, 8});
   addSquares({48, 8})->setAdditiveColor({1, 1, 1, 0});
   Sprite* last = addSquares({8, 36});
-  EXPECT_EQ(window.draw(director).drawCalls, 2);
+  EXPECT_EQ(window.draw(director).drawCalls, 2 + kScalingUp);
   last->setPosition({56, 8});
-  EXPECT_EQ(window.draw(director).drawCalls, 3);
+  EXPECT_EQ(window.draw(director).drawCalls, 3 + kScalingUp);
   EXPECT_THAT(colorsAround({48, 8}), ElementsAre(kWhiteRgb, kRed, kWhiteRgb, kBlue));
 }
 

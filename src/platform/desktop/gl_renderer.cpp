@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -28,6 +29,39 @@ bool isUpright(const std::array<Vec2, 4>& corners) {
   constexpr float kTolerance = 0.01f;
   const Vec2 edge = corners[1] - corners[0];
   return std::abs(edge.x) < kTolerance || std::abs(edge.y) < kTolerance;
+}
+
+// A quad's edge this close to a line between design points covers the same pixel centres as that line.
+constexpr float kEdgeTolerance = 0.25f;
+// A sample this close to the edge of a texel might fall on either side of it.
+constexpr float kTexelMargin = 1 / 64.f;
+
+// Pixels to a design point, when the frame shows each point on a square of them; 1 otherwise.
+int wholeScaleOf(Size pixels, const Rect& visible) {
+  if (visible.size.width < 1 || visible.size.height < 1) return 1;
+  const auto scale = static_cast<int>(std::lround(pixels.width / visible.size.width));
+  const bool whole = scale >= 2 && visible.size.width * scale == pixels.width &&
+                     visible.size.height * scale == pixels.height &&
+                     visible.size.width == std::trunc(visible.size.width) &&
+                     visible.size.height == std::trunc(visible.size.height);
+  return whole ? scale : 1;
+}
+
+bool onPointLine(float pixel, float phase, int scale) {
+  return std::abs(pixel - phase - std::round((pixel - phase) / scale) * scale) < kEdgeTolerance;
+}
+
+// Along one side of the frame, between pixels `from` and `to`, every design point has to take all its
+// pixels from one texel. Pixel p shows the texel at `texel + rate * (p - start)`.
+bool eachPointShowsOneTexel(float from, float to, float start, float texel, float rate, float phase,
+                            int scale) {
+  for (float point = phase + std::floor((from - phase) / scale) * scale; point < to; point += scale) {
+    const float first = texel + rate * (point + 0.5f - start);
+    const float last = texel + rate * (point + scale - 0.5f - start);
+    const auto [low, high] = std::minmax(first, last);
+    if (std::floor(low - kTexelMargin) != std::floor(high + kTexelMargin)) return false;
+  }
+  return true;
 }
 
 // Rounds up from just under the half, where positions often lie exactly and would go either way.
@@ -57,8 +91,12 @@ GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader)
   glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
-
   glGenBuffers(1, &vertexBuffer_);
+}
+
+// Each frame, since whatever else draws in the context may have changed it.
+void GlRenderer::bindState() const {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   describeAttribute(GlShader::kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   describeAttribute(GlShader::kTexCoord, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texCoord));
@@ -67,7 +105,6 @@ GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader)
   // The frame's own alpha stays at 1, or a compositor would let the desktop shine through.
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glClearColor(0, 0, 0, 1);
 }
 
 GlRenderer::~GlRenderer() {
@@ -79,9 +116,80 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
   pixels_ = pixels;
   visible_ = visible;
   counts_ = {};
-  covered_.reset(pixels);
-  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-  glClear(GL_COLOR_BUFFER_BIT);
+  clearColor_ = kBlack;
+  cleared_ = false;
+  const int scale = wholeScaleOf(pixels, visible);
+  // A point more each way, since the points may lie across the pixels with any offset.
+  const Size canvasSize{visible.size.width + 1, visible.size.height + 1};
+  if (scale > 1 && canvasSize_ != canvasSize) {
+    canvasSize_ = canvasSize;
+    canvas_ = GlCanvas::create(canvasSize);
+  }
+  scale_ = scale > 1 && canvas_ ? scale : 1;
+  phase_.reset();
+  bindState();
+  bindTarget();
+}
+
+Size GlRenderer::targetPixels() const { return scale_ > 1 ? canvasSize_ : pixels_; }
+
+// The first quad on the canvas lays its points on the frame's pixels; the canvas's first point lies
+// off the frame's bottom left.
+Vec2 GlRenderer::onCanvas(Vec2 pixel) const {
+  return {std::round((pixel.x - phase_->x) / scale_) + 1, std::round((pixel.y - phase_->y) / scale_) + 1};
+}
+
+void GlRenderer::bindTarget() {
+  if (scale_ > 1) {
+    canvas_->bind();
+  } else {
+    GlCanvas::bindWindow();
+  }
+  const Size target = targetPixels();
+  glViewport(0, 0, static_cast<GLsizei>(target.width), static_cast<GLsizei>(target.height));
+  covered_.reset(target);
+}
+
+// An opaque fill of the whole frame, before anything else, is the colour to clear it with.
+bool GlRenderer::clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const {
+  if (cleared_ || !batches_.empty() || quad.texture || quad.opacity < 255 || !isUpright(corners))
+    return false;
+  if (materialOf(quad).shader != plainShader_.get()) return false;
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return left <= 0 && bottom <= 0 && right >= pixels_.width && top >= pixels_.height;
+}
+
+// Whether the quad fills the pixels of each design point alike, and so can be drawn at the design
+// resolution and scaled up: on whole points, upright, and either a plain colour or a picture whose
+// texels each cover whole points, sampled by the nearest.
+bool GlRenderer::fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const {
+  if (!isUpright(corners)) return false;
+  const Vec2 phase = *phase_;
+  for (const Vec2 corner : corners) {
+    if (!onPointLine(corner.x, phase.x, scale_) || !onPointLine(corner.y, phase.y, scale_)) return false;
+  }
+  if (!quad.texture) return true;
+  if (quad.texture->getFilter() != Texture::Filter::kNearest) return false;
+
+  // From the bottom left corner, the bottom edge runs along the picture's rows and the left edge up its
+  // columns; a turn by a quarter lays them the other way on the screen.
+  const Rect& source = quad.source;
+  const Vec2 alongRows = corners[1] - corners[0];
+  const Vec2 upColumns = corners[3] - corners[0];
+  const bool turned = std::abs(alongRows.x) < kEdgeTolerance;
+  const float rowsRate = source.size.width / (turned ? alongRows.y : alongRows.x);
+  const float columnsRate = -source.size.height / (turned ? upColumns.x : upColumns.y);
+  const auto [left, right] = std::minmax({corners[0].x, corners[2].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[2].y});
+  const float fromX = std::max(left, 0.f), toX = std::min(right, pixels_.width);
+  const float fromY = std::max(bottom, 0.f), toY = std::min(top, pixels_.height);
+  if (turned) {
+    return eachPointShowsOneTexel(fromY, toY, corners[0].y, source.origin.x, rowsRate, phase.y, scale_) &&
+           eachPointShowsOneTexel(fromX, toX, corners[0].x, source.maxY(), columnsRate, phase.x, scale_);
+  }
+  return eachPointShowsOneTexel(fromX, toX, corners[0].x, source.origin.x, rowsRate, phase.x, scale_) &&
+         eachPointShowsOneTexel(fromY, toY, corners[0].y, source.maxY(), columnsRate, phase.y, scale_);
 }
 
 // A shader that adds nothing draws what the plain one does, so only a flashing sprite needs its own batch.
@@ -119,11 +227,30 @@ GlRenderer::Batch& GlRenderer::batchFor(const Material& material, const Rect& ar
 }
 
 void GlRenderer::draw(const Quad& quad) {
-  const auto corners = pixelCornersOf(quad);
+  auto corners = pixelCornersOf(quad);
+  {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    if (right <= 0 || left >= pixels_.width || top <= 0 || bottom >= pixels_.height) return;
+  }
+  if (clearsTheFrame(quad, corners)) {
+    clearColor_ = quad.color;
+    return;
+  }
+  if (scale_ > 1 && !phase_) {
+    const auto phaseOf = [&](float pixel) {
+      return static_cast<float>(std::fmod(std::fmod(std::round(pixel), scale_) + scale_, scale_));
+    };
+    phase_ = Vec2{phaseOf(corners[0].x), phaseOf(corners[0].y)};
+  }
+  if (scale_ > 1 && !fillsLikeTheScaledUpCanvas(quad, corners)) leaveCanvas();
+  if (scale_ > 1) {
+    for (Vec2& corner : corners) corner = onCanvas(corner);
+  }
+
+  const Size target = targetPixels();
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
   const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  if (right <= 0 || left >= pixels_.width || top <= 0 || bottom >= pixels_.height) return;
-
   const Material material = materialOf(quad);
   auto& vertices = batchFor(material, {{left, bottom}, {right - left, top - bottom}}).vertices;
 
@@ -134,24 +261,63 @@ void GlRenderer::draw(const Quad& quad) {
                                            {source.maxX(), source.origin.y},
                                            source.origin}};
   for (size_t i = 0; i < corners.size(); ++i) {
-    vertices.push_back({{corners[i].x * 2 / pixels_.width - 1, corners[i].y * 2 / pixels_.height - 1},
+    vertices.push_back({{corners[i].x * 2 / target.width - 1, corners[i].y * 2 / target.height - 1},
                         {sourceCorners[i].x / texels.width, sourceCorners[i].y / texels.height},
                         {quad.color.r, quad.color.g, quad.color.b, quad.opacity}});
   }
 }
 
 void GlRenderer::flush() {
-  for (const auto& [material, vertices] : batches_) {
-    const int quads = static_cast<int>(vertices.size() / 4);
-    material.texture->bind();
-    material.shader->use(material.additiveColor);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, quads * kQuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
-    ++counts_.drawCalls;
-    counts_.quads += quads;
+  if (scale_ > 1) leaveCanvas();
+  drawBatches();
+}
+
+void GlRenderer::drawBatches() {
+  if (!std::exchange(cleared_, true)) {
+    glClearColor(clearColor_.r / 255.f, clearColor_.g / 255.f, clearColor_.b / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (const Batch& batch : batches_) {
+    drawBatch(batch);
+    counts_.quads += static_cast<int>(batch.vertices.size() / 4);
   }
   batches_.clear();
-  covered_.reset(pixels_);
+  covered_.reset(targetPixels());
+}
+
+void GlRenderer::drawBatch(const Batch& batch) {
+  const auto& [material, vertices] = batch;
+  material.texture->bind();
+  material.shader->use(material.additiveColor);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, vertices.size() / 4 * kQuadTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+  ++counts_.drawCalls;
+}
+
+// What the canvas holds covers the whole frame, so it replaces all that was there, with no blending.
+// Nothing on it yet leaves the frame to be cleared as it would have been.
+void GlRenderer::leaveCanvas() {
+  const bool drawn = cleared_ || !batches_.empty();
+  if (drawn) drawBatches();
+  const float scale = static_cast<float>(std::exchange(scale_, 1));
+  bindTarget();
+  if (!drawn) return;
+
+  // In the frame's coordinates, from -1 to 1.
+  const Vec2 phase = phase_.value_or(Vec2{});
+  const float left = (phase.x - scale) * 2 / pixels_.width - 1;
+  const float bottom = (phase.y - scale) * 2 / pixels_.height - 1;
+  const float right = left + canvasSize_.width * scale * 2 / pixels_.width;
+  const float top = bottom + canvasSize_.height * scale * 2 / pixels_.height;
+  constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
+  const Batch frame{{&canvas_->getTexture(), plainShader_.get()},
+                    {{{left, bottom}, {0, 0}, kUntinted},
+                     {{right, bottom}, {1, 0}, kUntinted},
+                     {{right, top}, {1, 1}, kUntinted},
+                     {{left, top}, {0, 1}, kUntinted}}};
+  glDisable(GL_BLEND);
+  drawBatch(frame);
+  glEnable(GL_BLEND);
 }
 
 }  // namespace platform

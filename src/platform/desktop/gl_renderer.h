@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/cover_grid.h"
@@ -9,6 +10,12 @@ namespace platform {
 
 // Draws quads with OpenGL ES 2. Quads with the same texture and tint share one draw call, unless
 // another has to come between them where they lie.
+//
+// Where the frame shows each design point on a square of whole pixels, the frame is first filled at
+// the design resolution and then scaled up, for as long as the quads would look the same either way:
+// a software renderer then fills a quarter of the pixels or fewer. The first quad that would not,
+// such as one between two points, a turned one or a smoothed one, and all that follow it, are drawn
+// on the scaled-up frame.
 class GlRenderer : public Renderer {
  public:
   struct Counts {
@@ -22,7 +29,7 @@ class GlRenderer : public Renderer {
   explicit GlRenderer(std::shared_ptr<GlShader> plainShader);
   ~GlRenderer() override;
 
-  // Clears the frame, which shows the `visible` design points on that many pixels.
+  // Starts a frame, which shows the `visible` design points on that many pixels.
   void beginFrame(Size pixels, const Rect& visible);
   void draw(const Quad& quad) override;
   // Draws what has been gathered so far.
@@ -53,6 +60,16 @@ class GlRenderer : public Renderer {
   Batch& batchFor(const Material& material, const Rect& area);
   Material materialOf(const Quad& quad) const;
   std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
+  bool fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const;
+  bool clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const;
+  // The canvas's or the frame's.
+  Size targetPixels() const;
+  Vec2 onCanvas(Vec2 pixel) const;
+  void bindTarget();
+  void bindState() const;
+  void drawBatches();
+  void drawBatch(const Batch& batch);
+  void leaveCanvas();
 
   std::shared_ptr<GlShader> plainShader_;
   GlTexture whiteTexture_;
@@ -61,6 +78,14 @@ class GlRenderer : public Renderer {
 
   Size pixels_;
   Rect visible_;
+  // Pixels to a design point, when the frame is being filled on the canvas; 1 otherwise.
+  int scale_ = 1;
+  std::unique_ptr<GlCanvas> canvas_;
+  Size canvasSize_;
+  // Where the canvas's points lie on the frame's pixels, once a quad has been drawn on it.
+  std::optional<Vec2> phase_;
+  Color clearColor_ = kBlack;
+  bool cleared_ = false;
   std::vector<Batch> batches_;
   CoverGrid covered_;
   Counts counts_;

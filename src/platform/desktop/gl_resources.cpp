@@ -96,6 +96,32 @@ void GlTexture::bind() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+std::unique_ptr<GlCanvas> GlCanvas::create(Size size) {
+  auto canvas = std::make_unique<GlCanvas>(size);
+  canvas->bind();
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  bindWindow();
+  return complete ? std::move(canvas) : nullptr;
+}
+
+GlCanvas::GlCanvas(Size size)
+    : texture_(static_cast<int>(size.width), static_cast<int>(size.height), nullptr) {
+  texture_.setFilter(Texture::Filter::kNearest);
+  texture_.bind();
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.name_, 0);
+  bindWindow();
+}
+
+GlCanvas::~GlCanvas() {
+  if (hasContext()) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void GlCanvas::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
+void GlCanvas::bindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
 std::shared_ptr<GlShader> GlShader::build(const std::string& name, const std::string& fragmentSource) {
   auto shader = std::make_shared<GlShader>();
   const GLuint program = shader->program_;

@@ -21,8 +21,30 @@ class GlTexture : public Texture {
   void bind() const;
 
  private:
+  friend class GlCanvas;
+
   unsigned name_ = 0;
   mutable int appliedFilter_ = 0;
+};
+
+// A picture to draw into, shown later as a texture. Sampled by the nearest texel.
+class GlCanvas {
+ public:
+  // Null when the driver cannot draw into a texture of that size.
+  static std::unique_ptr<GlCanvas> create(Size size);
+
+  explicit GlCanvas(Size size);
+  GlCanvas(const GlCanvas&) = delete;
+  ~GlCanvas();
+
+  const GlTexture& getTexture() const { return texture_; }
+  // Further drawing goes into the canvas, until the window's frame is bound again.
+  void bind() const;
+  static void bindWindow();
+
+ private:
+  GlTexture texture_;
+  unsigned framebuffer_ = 0;
 };
 
 // A fragment shader, linked with the one vertex shader.
