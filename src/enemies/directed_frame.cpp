@@ -29,10 +29,4 @@ void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, 
   walk->addNormalTransition(kIdle);
 }
 
-FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest) {
-  auto* battle = new TargetPhase;
-  addDirectedFrame(root, new DirectedPhase, FSM::withChild(new IdleState, rest), battle);
-  return battle;
-}
-
 }  // namespace AI

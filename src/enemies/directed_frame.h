@@ -25,10 +25,6 @@ class DirectedPhase : public MonsterPackage {
 // FOLLOW_GUIDE interrupts either with a walk.
 void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, FSM::State* battle);
 
-// The same for soldiers, who `rest` until their target is in the scene and fight for as long as it is.
-// Gives the battle phase, to be filled.
-FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest);
-
 inline FSM::Package* looping(ani::eIdx animation) { return new CommonPackage::Animation(animation, true); }
 
 }  // namespace AI

@@ -115,9 +115,9 @@ void TargetPhase::update(float dt) {
   Package::update(dt);
 }
 
-TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep) {
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep, TargetPhase* battle) {
   parent.addState(sleep, true);
-  auto* battle = parent.addState(new TargetPhase);
+  parent.addState(battle);
   sleep->addEventTransition(battle->index(), Message::TARGET_FOUND);
   battle->addNormalTransition(sleep->index());
   return battle;

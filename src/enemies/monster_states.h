@@ -137,7 +137,10 @@ class TargetPhase : public MonsterPackage {
 
 // Starts `parent` with `sleep`, which the sight of the hero ends, and gives the phase that follows until he
 // is gone again. The caller fills that phase.
-TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep);
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep, TargetPhase* battle);
+inline TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep) {
+  return addSleepAndBattle(parent, sleep, new TargetPhase);
+}
 
 // Leaves once its last child has.
 class SequencePhase : public MonsterPackage {

@@ -39,6 +39,8 @@ class moveState : public Slime::moveState {
   void animate() override { owner().keepAniRepeating(animationsFor(direction()).hop); }
 };
 
+using normalPhase = FSM::Package;
+
 // Has the phase rest, wind up and hop, over and over.
 FSM::Package* hopping(FSM::Package* phase, moveReadyState* windUp, float minRest, float maxRest) {
   enum Child { kIdle, kWindUp, kHop };
@@ -154,7 +156,7 @@ FSM::EnginePtr slimeBlind::create_forEnding(Monster& owner) { return build(owner
 void slimeBlind::setup() {
   enum Child { kWander, kDamaged };
 
-  auto* wander = root().addState(hopping(new FSM::Package, new moveReadyState, 1, 1.5f), true);
+  auto* wander = root().addState(hopping(new normalPhase, new moveReadyState, 1, 1.5f), true);
   auto* damaged = root().addState(new damagedPhase);
 
   wander->addEventTransition(kDamaged, Message::DAMAGED);
