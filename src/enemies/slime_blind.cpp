@@ -164,10 +164,12 @@ void slimeBlind::setup() {
   damaged->addNormalTransition(kWander);
 }
 
+// The ending slime is a blind slime with an ending after its wander, which it never enters.
 void slimeBlind::setupEnding() {
   using namespace ZoneAI_CommonPackage;
-  enum Child { kStart, kApproach, kFirstText, kMeal, kTransform, kSecondText, kPause, kSmile, kClose };
+  enum Child { kStart = 2, kApproach, kFirstText, kMeal, kTransform, kSecondText, kPause, kSmile, kClose };
 
+  setup();
   auto* start = root().addState(new FSM::State, true);
   auto* approach = root().addState(hopping(new EndingMoveState, new moveReadyForEndingState, 0.1f, 0.1f));
   auto* firstText = root().addState(standing(caption<EndingScriptViewState>(kTextBeforeMeal), ani::kIdle));
