@@ -94,6 +94,8 @@ FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibratio
 void SleepState::onEnter() {
   if (options_.playsOnce) {
     owner().runAniOnce(options_.loop);
+  } else if (options_.keepsLoopRunning) {
+    owner().keepAniRepeating(options_.loop);
   } else {
     owner().runAniRepeat(options_.loop);
   }

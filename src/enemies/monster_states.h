@@ -114,6 +114,8 @@ class SleepState : public MonsterPackage {
   struct Options {
     ani::eIdx loop = ani::kIdle;
     bool playsOnce = false;
+    // Leaves the loop be when another engine already plays it.
+    bool keepsLoopRunning = false;
     // Whoever strikes, it is the hero that gets the blame.
     bool hitTargetsHero = false;
     EmptyFind emptyFind = EmptyFind::kUnheard;
