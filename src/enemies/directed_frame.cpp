@@ -5,7 +5,7 @@
 namespace AI {
 
 void DirectedPhase::onEvent(const FSM::Event& event) {
-  noticeTarget(event);
+  takeTarget(event);
   Package::onEvent(event);
 }
 

@@ -15,7 +15,8 @@ class IdleState : public MonsterPackage {
   virtual bool hasTarget() const { return isTargetInScene(); }
 };
 
-// The top of the kinds that scripts direct: TARGET_FOUND sets the target at any time.
+// The top of the kinds that scripts direct: TARGET_FOUND sets the target at any time, and one that names
+// nobody stands them down.
 class DirectedPhase : public MonsterPackage {
  public:
   void onEvent(const FSM::Event& event) override;

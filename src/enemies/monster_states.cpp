@@ -15,6 +15,10 @@ void MonsterPackage::noticeTarget(const FSM::Event& event) const {
   if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
 }
 
+void MonsterPackage::takeTarget(const FSM::Event& event) const {
+  if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+}
+
 void MonsterPackage::blameHero(const FSM::Event& event) const {
   if (event.message == Message::DAMAGED && Play::getPlayerNode()) setTarget(Play::getPlayerNode());
 }

@@ -34,6 +34,8 @@ class MonsterPackage : public FSM::PackageOf<Monster> {
   void setTarget(Node* node) const { blackboard().set(Key::kAttackTarget, node); }
   // Takes the target that a TARGET_FOUND names...
   void noticeTarget(const FSM::Event& event) const;
+  // ...or nobody, when it names nobody...
+  void takeTarget(const FSM::Event& event) const;
   // ...or the hero after a hit, whoever struck it.
   void blameHero(const FSM::Event& event) const;
   bool isTargetInScene() const { return target() && target()->isRunning(); }

@@ -85,7 +85,7 @@ class normalPhase : public MonsterPackage {
   }
 
   void onEvent(const FSM::Event& event) override {
-    noticeTarget(event);
+    takeTarget(event);
     if (event.message == Message::TARGET_LOST) setTarget(nullptr);
     Package::onEvent(event);
   }
