@@ -7,6 +7,8 @@ namespace {
 
 constexpr Vec2 kChargeOffset{8, 35};
 
+using mainPhase = TargetPhase;
+
 class moveState : public MonsterPackage {
   void update(float dt) override {
     // Its art faces right.
@@ -49,14 +51,15 @@ void crystalGolem::setupAttackEngine_forNormal() { setupAttackEngine(2); }
 
 void crystalGolem::setupMoveEngine() {
   setMoveType(MoveType::kGround);
-  addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}))
+  addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}), new mainPhase)
       ->addState(chasing(new moveState), true);
 }
 
 void crystalGolem::setupAttackEngine(float attackInterval) {
   enum Child { kWatch, kStrike, kPause };
 
-  auto* battle = addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}));
+  auto* battle =
+      addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}), new mainPhase);
   auto* watch = battle->addState(new attackDistanceCheckState, true);
   auto* strike = battle->addState(new attackState);
   auto* pause = battle->addState(new FSM::Package);

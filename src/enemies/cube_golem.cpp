@@ -8,6 +8,10 @@ namespace {
 constexpr float kWindUpSeconds = 1;
 constexpr Vec2 kThrowOffset{0, 12};
 
+using sleepState = SleepState;
+using mainPhase = TargetPhase;
+using moveState = ApproachState;
+
 class attackState : public MonsterPackage {
   void onEnter() override {
     owner().runAniOnce(ani::kAttack);
@@ -31,8 +35,9 @@ void cubeGolem::setup_forNormal() { setup(2); }
 void cubeGolem::setup(float restTime) {
   enum Child { kWalk, kWindUp, kThrow };
 
-  auto* battle = addSleepAndBattle(root(), braking(new SleepState({.emptyFind = EmptyFind::kClearsTarget})));
-  auto* walk = battle->addState(new ApproachState, true);
+  auto* battle = addSleepAndBattle(root(), braking(new sleepState({.emptyFind = EmptyFind::kClearsTarget})),
+                                   new mainPhase);
+  auto* walk = battle->addState(new moveState, true);
   auto* windUp = battle->addState(braking(new CommonPackage::Animation(ani::kAttackReady)));
   auto* hurl = battle->addState(braking(new attackState));
 

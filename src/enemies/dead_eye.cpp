@@ -216,7 +216,8 @@ void deadEye::setupMove(int hitLimit, float fleeSpeedRate) {
 
   setMoveType(MoveType::kFlying);
   auto* life = root().addState(new FSM::Package, true);
-  auto* sleep = life->addState(braking(new SleepPhase({.emptyFind = EmptyFind::kKeepsTarget})), true);
+  auto* sleep = life->addState(
+      braking(new SleepPhase({.keepsLoopRunning = true, .emptyFind = EmptyFind::kKeepsTarget})), true);
   auto* awake = life->addState(new DirectionIndicator);
   auto* countHits = awake->addState(new DamagedCounterState(hitLimit), true);
   auto* move = countHits->addState(makeKeepingDistance(fleeSpeedRate));
@@ -237,7 +238,8 @@ void deadEye::setupAttack(float attackWaitMin, float attackWaitMax) {
   enum Child { kPause, kFirstAttack, kSecondAttack };
 
   auto* life = root().addState(new FSM::Package, true);
-  MainPhase* main = addSleepAndBattle(*life, new SleepPhase({.emptyFind = EmptyFind::kKeepsTarget}));
+  MainPhase* main = addSleepAndBattle(
+      *life, new SleepPhase({.keepsLoopRunning = true, .emptyFind = EmptyFind::kKeepsTarget}));
   auto* pause = main->addState(new PatternIndicatorState(attackWaitMin, attackWaitMax), true);
   auto* firstAttack = main->addState(new Attack1State);
   auto* secondAttack = main->addState(new Attack1State);

@@ -5,7 +5,7 @@
 namespace AI {
 
 void DirectedPhase::onEvent(const FSM::Event& event) {
-  noticeTarget(event);
+  takeTarget(event);
   Package::onEvent(event);
 }
 
@@ -27,12 +27,6 @@ void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, 
   battle->addNormalTransition(kIdle);
   battle->addEventTransition(kWalk, Message::FOLLOW_GUIDE);
   walk->addNormalTransition(kIdle);
-}
-
-FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest) {
-  auto* battle = new TargetPhase;
-  addDirectedFrame(root, new DirectedPhase, FSM::withChild(new IdleState, rest), battle);
-  return battle;
 }
 
 }  // namespace AI

@@ -15,7 +15,8 @@ class IdleState : public MonsterPackage {
   virtual bool hasTarget() const { return isTargetInScene(); }
 };
 
-// The top of the kinds that scripts direct: TARGET_FOUND sets the target at any time.
+// The top of the kinds that scripts direct: TARGET_FOUND sets the target at any time, and one that names
+// nobody stands them down.
 class DirectedPhase : public MonsterPackage {
  public:
   void onEvent(const FSM::Event& event) override;
@@ -24,10 +25,6 @@ class DirectedPhase : public MonsterPackage {
 // Builds the frame of the kinds that scripts direct under `top`. `idle` and `battle` leave for each other.
 // FOLLOW_GUIDE interrupts either with a walk.
 void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, FSM::State* battle);
-
-// The same for soldiers, who `rest` until their target is in the scene and fight for as long as it is.
-// Gives the battle phase, to be filled.
-FSM::Package* addSoldierFrame(FSM::Package& root, FSM::State* rest);
 
 inline FSM::Package* looping(ani::eIdx animation) { return new CommonPackage::Animation(animation, true); }
 

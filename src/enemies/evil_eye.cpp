@@ -7,6 +7,8 @@ namespace AI::Actor {
 namespace NS_EvilEye {
 
 constexpr float kStareSeconds = 1;
+
+using MainPhase = TargetPhase;
 constexpr Vec2 kChargeOffset{0, 45};
 
 // Judges the range once, before its wait: a hero who then comes near still gets a dash.
@@ -76,14 +78,15 @@ void evilEye::setup_forNormal() { setup(10, 0.5f, 1.5f, 2.5f); }
 
 void evilEye::setupMove() {
   setMoveType(MoveType::kFlying);
-  chasing(addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget})));
+  chasing(addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}), new MainPhase));
 }
 
 void evilEye::setup(float speedUpRate, float chaseWait, float restMin, float restMax) {
   enum Child { kChoose, kDash, kStrike, kRest };
 
   setMoveType(MoveType::kGround);
-  auto* battle = addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}));
+  auto* battle =
+      addSleepAndBattle(root(), new SleepState({.emptyFind = EmptyFind::kClearsTarget}), new MainPhase);
   auto* choose = battle->addState(new PatternIndicater(chaseWait), true);
   auto* dash = battle->addState(new SpeedUpState(speedUpRate));
   auto* strike = battle->addState(new AttackState(kChargeOffset));

@@ -3,40 +3,11 @@
 #include "framework/random.h"
 
 namespace AI {
-namespace {
-
 using common::ZaldMath;
-
-constexpr float kChaseKnockbackSpeed = 400;
-
-// A hit shoves the sleeper but does not wake it.
-FSM::State* makeSleep() {
-  enum Child { kRest, kKnockback };
-
-  auto* sleep = new SleepState({.emptyFind = EmptyFind::kClearsTarget});
-  auto* rest = sleep->addState(new Player::SlowDownAndStopPackage, true);
-  auto* knockback = sleep->addState(new ActorState::KnockbackState);
-
-  rest->addEventTransition(kKnockback, Message::DAMAGED);
-  knockback->addNormalTransition(kRest);
-  return sleep;
-}
-
-}  // namespace
 
 float Flight::Seconds::draw() const { return min == max ? min : ZaldMath::getRandom_Float(min, max); }
 
-FlierPhase::FlierPhase(const Flight& flight) : flight_(flight), weaveAngle_(flight.weaveAngle) {
-  addState(makeSleep(), true)->addEventTransition(kChase, Message::TARGET_FOUND);
-}
-
-void FlierPhase::addPlainChase() {
-  auto* chase = addState(chasing(new FlierMove));
-  auto* knockback = addState(new ActorState::KnockbackState(kChaseKnockbackSpeed));
-
-  chase->addEventTransition(knockback->index(), Message::DAMAGED);
-  knockback->addNormalTransition(kChase);
-}
+FlierPhase::FlierPhase(const Flight& flight) : flight_(flight), weaveAngle_(flight.weaveAngle) {}
 
 void FlierPhase::onEnter() {
   isHovering_ = false;
@@ -70,6 +41,16 @@ void FlierPhase::advanceFlight(float dt) {
     weave_.seconds = flight_.weave.draw();
     weaveAngle_ = -weaveAngle_;
   }
+}
+
+FlierSleep::FlierSleep() : SleepState({.emptyFind = EmptyFind::kClearsTarget}) {
+  enum Child { kRest, kKnockback };
+
+  auto* rest = addState(new Player::SlowDownAndStopPackage, true);
+  auto* knockback = addState(new ActorState::KnockbackState);
+
+  rest->addEventTransition(kKnockback, Message::DAMAGED);
+  knockback->addNormalTransition(kRest);
 }
 
 void FlierMove::onEnter() {

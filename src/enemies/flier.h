@@ -23,15 +23,10 @@ struct Flight {
 };
 
 // A flier's whole life. Whatever its child is doing, it dashes and hovers by turns and curves off a straight
-// course. Its first child is the sleep, from which the sight of the hero leads to the second.
+// course.
 class FlierPhase : public MonsterPackage {
  public:
-  enum Child { kSleep, kChase };
-
   explicit FlierPhase(const Flight& flight);
-
-  // Adds the chase and the knock-back of a flier that does nothing else.
-  void addPlainChase();
 
   void onEnter() override;
   void update(float dt) override;
@@ -46,6 +41,15 @@ class FlierPhase : public MonsterPackage {
   Interval stretch_{0};
   Interval weave_{0};
 };
+
+// Stands still until the creator's transition wakes it. A hit shoves it but does not wake it.
+class FlierSleep : public SleepState {
+ public:
+  FlierSleep();
+};
+
+// The push of a hit on a fly or a bomb that chases.
+inline constexpr float kChaseKnockbackSpeed = 400;
 
 // Flies facing the target, and stops dead on leaving. The creator gives it a way to move.
 class FlierMove : public MonsterPackage {

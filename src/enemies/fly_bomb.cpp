@@ -73,6 +73,9 @@ class MainPhase : public FlierPhase {
   TestGauge* gauge_ = nullptr;
 };
 
+using SleepState = FlierSleep;
+using MovePhase = FlierMove;
+
 struct Blast {
   int projectile;
   bool leavesLoot;
@@ -119,19 +122,25 @@ void flyBomb::setup_forEasy() { setup(0.4f, 0.4f); }
 void flyBomb::setup_forNormal() { setup(0.3f, 0.3f); }
 
 void flyBomb::setup(float hoverTimeMin, float hoverTimeMax) {
-  enum Child { kFlight, kExplode, kBurnOut };
+  enum RootChild { kMain, kExplode, kBurnOut };
+  enum MainChild { kSleep, kMove, kKnockback };
 
   const Flight::Seconds hover{hoverTimeMin, hoverTimeMax};
   setMoveType(MoveType::kFlying);
-  auto* flight = root().addState(
+  auto* main = root().addState(
       new MainPhase({.weaveAngle = 60, .firstDash = hover, .dash = {0.6f, 0.6f}, .hover = hover}), true);
-  flight->addPlainChase();
+  auto* sleep = main->addState(new SleepState, true);
+  auto* move = main->addState(chasing(new MovePhase));
+  auto* knockback = main->addState(new ActorState::KnockbackState(kChaseKnockbackSpeed));
   auto* explode = root().addState(new ExplosionState);
   auto* burnOut = root().addState(new DieAndExplosionState);
 
-  flight->addEventTransition(kExplode, Message::DIE);
-  flight->addNormalTransition(kBurnOut);
-  flight->addNormalTransition(kExplode);
+  main->addEventTransition(kExplode, Message::DIE);
+  main->addNormalTransition(kBurnOut);
+  main->addNormalTransition(kExplode);
+  sleep->addEventTransition(kMove, Message::TARGET_FOUND);
+  move->addEventTransition(kKnockback, Message::DAMAGED);
+  knockback->addNormalTransition(kMove);
   explode->addNormalTransition(FSM::kLeave);
   burnOut->addNormalTransition(FSM::kLeave);
 }

@@ -8,6 +8,9 @@ namespace {
 constexpr Flight kFlight{
     .weaveAngle = 50, .dash = {0.3f, 0.4f}, .hover = {0.5f, 0.7f}, .hoverSpeedRate = 0.2f, .weave = {10, 16}};
 
+using MainPhase = FlierPhase;
+using SleepState = FlierSleep;
+
 // Half of the darting, which ends at some distance from the target. A hit's knock-back comes first.
 class Dart : public FlierMove {
  protected:
@@ -107,17 +110,19 @@ void flyRed::setup_forEasy() { setup(Projectile::kSlowShot, 25, 42); }
 void flyRed::setup_forNormal() { setup(Projectile::kFastShot, 13, 30); }
 
 void flyRed::setup(int deathProjectile, float fleeDistance, float safeDistance) {
-  enum RootChild { kLife, kDying };
-  enum LifeChild { kChase = FlierPhase::kChase, kRunaway, kKnockback };
+  enum RootChild { kMain, kDying };
+  enum MainChild { kSleep, kChase, kRunaway, kKnockback };
 
   setMoveType(MoveType::kFlying);
-  auto* life = root().addState(new FlierPhase(kFlight), true);
-  auto* chase = life->addState(chasing(new MovePhase(fleeDistance)));
-  auto* runaway = life->addState(new RunawayPhase(safeDistance));
-  auto* knockback = life->addState(new ActorState::KnockbackState);
+  auto* main = root().addState(new MainPhase(kFlight), true);
+  auto* sleep = main->addState(new SleepState, true);
+  auto* chase = main->addState(chasing(new MovePhase(fleeDistance)));
+  auto* runaway = main->addState(new RunawayPhase(safeDistance));
+  auto* knockback = main->addState(new ActorState::KnockbackState);
   root().addState(new DieAndFireState(deathProjectile));
 
-  life->addEventTransition(kDying, Message::DIE);
+  main->addEventTransition(kDying, Message::DIE);
+  sleep->addEventTransition(kChase, Message::TARGET_FOUND);
   chase->addEventTransition(kKnockback, Message::DAMAGED);
   chase->addNormalTransition(kRunaway);
   runaway->addEventTransition(kKnockback, Message::DAMAGED);

@@ -58,6 +58,7 @@ FSM::Package* mainLoop(float attackHoldTime) {
   return loop;
 }
 
+using sleepState = SleepState;
 using wakeupState = CommonPackage::AnimationOnce;
 
 }  // namespace
@@ -73,7 +74,7 @@ void guardA::setup(float attackHoldTime) {
   enum Child { kSleep, kSleepKnockback, kWakeUp, kMainLoop, kKnockback };
 
   auto* sleep = root().addState(
-      braking(new SleepState({.loop = ani::kSleep, .emptyFind = EmptyFind::kClearsTarget})), true);
+      braking(new sleepState({.loop = ani::kSleep, .emptyFind = EmptyFind::kClearsTarget})), true);
   auto* sleepKnockback = root().addState(new ActorState::AniWithKnockbackWithState);
   auto* wakeUp = root().addState(braking(new wakeupState(ani::kWakeup)));
   auto* loop = root().addState(mainLoop(attackHoldTime));

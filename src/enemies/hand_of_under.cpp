@@ -10,6 +10,8 @@ constexpr float kShortestCrawl = 0.5f;
 // As a share of the attack distance: a hero who gets further away than this is struck at straight away.
 constexpr float kPursuitReach = 1.1f;
 
+using sleepState = SleepState;
+
 class moveState : public MonsterPackage {
   void onEnter() override {
     owner().keepAniRepeating(ani::kMove);
@@ -83,7 +85,7 @@ void handOfUnder::setup(float readyTime, float followTimeMax, float recoverTime,
   enum Child { kSleep, kCrawl, kAttack };
 
   auto* sleep = root().addState(
-      braking(new SleepState({.hitTargetsHero = true, .emptyFind = EmptyFind::kClearsTarget})), true);
+      braking(new sleepState({.hitTargetsHero = true, .emptyFind = EmptyFind::kClearsTarget})), true);
   auto* crawl = root().addState(chasing(new moveState));
   auto* attack = root().addState(chasing(new AttackState({.readyTime = readyTime,
                                                           .followTimeMax = followTimeMax,

@@ -15,6 +15,10 @@ void MonsterPackage::noticeTarget(const FSM::Event& event) const {
   if (event.message == Message::TARGET_FOUND && event.node()) setTarget(event.node());
 }
 
+void MonsterPackage::takeTarget(const FSM::Event& event) const {
+  if (event.message == Message::TARGET_FOUND) setTarget(event.node());
+}
+
 void MonsterPackage::blameHero(const FSM::Event& event) const {
   if (event.message == Message::DAMAGED && Play::getPlayerNode()) setTarget(Play::getPlayerNode());
 }
@@ -94,6 +98,8 @@ FSM::State* addDying(FSM::Package& parent, const ActorState::Vibration& vibratio
 void SleepState::onEnter() {
   if (options_.playsOnce) {
     owner().runAniOnce(options_.loop);
+  } else if (options_.keepsLoopRunning) {
+    owner().keepAniRepeating(options_.loop);
   } else {
     owner().runAniRepeat(options_.loop);
   }
@@ -115,9 +121,9 @@ void TargetPhase::update(float dt) {
   Package::update(dt);
 }
 
-TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep) {
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep, TargetPhase* battle) {
   parent.addState(sleep, true);
-  auto* battle = parent.addState(new TargetPhase);
+  parent.addState(battle);
   sleep->addEventTransition(battle->index(), Message::TARGET_FOUND);
   battle->addNormalTransition(sleep->index());
   return battle;

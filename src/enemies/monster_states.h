@@ -34,6 +34,8 @@ class MonsterPackage : public FSM::PackageOf<Monster> {
   void setTarget(Node* node) const { blackboard().set(Key::kAttackTarget, node); }
   // Takes the target that a TARGET_FOUND names...
   void noticeTarget(const FSM::Event& event) const;
+  // ...or nobody, when it names nobody...
+  void takeTarget(const FSM::Event& event) const;
   // ...or the hero after a hit, whoever struck it.
   void blameHero(const FSM::Event& event) const;
   bool isTargetInScene() const { return target() && target()->isRunning(); }
@@ -114,6 +116,8 @@ class SleepState : public MonsterPackage {
   struct Options {
     ani::eIdx loop = ani::kIdle;
     bool playsOnce = false;
+    // Leaves the loop be when another engine already plays it.
+    bool keepsLoopRunning = false;
     // Whoever strikes, it is the hero that gets the blame.
     bool hitTargetsHero = false;
     EmptyFind emptyFind = EmptyFind::kUnheard;
@@ -137,7 +141,10 @@ class TargetPhase : public MonsterPackage {
 
 // Starts `parent` with `sleep`, which the sight of the hero ends, and gives the phase that follows until he
 // is gone again. The caller fills that phase.
-TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep);
+TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep, TargetPhase* battle);
+inline TargetPhase* addSleepAndBattle(FSM::Package& parent, SleepState* sleep) {
+  return addSleepAndBattle(parent, sleep, new TargetPhase);
+}
 
 // Leaves once its last child has.
 class SequencePhase : public MonsterPackage {

@@ -39,6 +39,8 @@ class moveState : public Slime::moveState {
   void animate() override { owner().keepAniRepeating(animationsFor(direction()).hop); }
 };
 
+using normalPhase = FSM::Package;
+
 // Has the phase rest, wind up and hop, over and over.
 FSM::Package* hopping(FSM::Package* phase, moveReadyState* windUp, float minRest, float maxRest) {
   enum Child { kIdle, kWindUp, kHop };
@@ -154,7 +156,7 @@ FSM::EnginePtr slimeBlind::create_forEnding(Monster& owner) { return build(owner
 void slimeBlind::setup() {
   enum Child { kWander, kDamaged };
 
-  auto* wander = root().addState(hopping(new FSM::Package, new moveReadyState, 1, 1.5f), true);
+  auto* wander = root().addState(hopping(new normalPhase, new moveReadyState, 1, 1.5f), true);
   auto* damaged = root().addState(new damagedPhase);
 
   wander->addEventTransition(kDamaged, Message::DAMAGED);
@@ -162,10 +164,12 @@ void slimeBlind::setup() {
   damaged->addNormalTransition(kWander);
 }
 
+// The ending slime is a blind slime with an ending after its wander, which it never enters.
 void slimeBlind::setupEnding() {
   using namespace ZoneAI_CommonPackage;
-  enum Child { kStart, kApproach, kFirstText, kMeal, kTransform, kSecondText, kPause, kSmile, kClose };
+  enum Child { kStart = 2, kApproach, kFirstText, kMeal, kTransform, kSecondText, kPause, kSmile, kClose };
 
+  setup();
   auto* start = root().addState(new FSM::State, true);
   auto* approach = root().addState(hopping(new EndingMoveState, new moveReadyForEndingState, 0.1f, 0.1f));
   auto* firstText = root().addState(standing(caption<EndingScriptViewState>(kTextBeforeMeal), ani::kIdle));

@@ -29,11 +29,24 @@ class poseState : public Slime::HopPart {
   ani::eIdx pose_;
 };
 
-// Picks a way that has floor, if there is one.
-class moveReadyState : public poseState {
+class attackReadyState : public poseState {
  public:
-  moveReadyState() : poseState(ani::kMoveReady) {}
+  attackReadyState() : poseState(ani::kMoveReady) {}
+};
 
+class attackState : public Slime::moveState {
+ public:
+  attackState() : moveState(kChargeSpeedRate) {}
+};
+
+// The end of a hop or a charge.
+class attackEndState : public poseState {
+ public:
+  attackEndState() : poseState(ani::kMoveEnd) {}
+};
+
+// Picks a way that has floor, if there is one.
+class moveReadyState : public attackReadyState {
  private:
   void onEnter() override {
     std::vector<Direction> open;
@@ -42,7 +55,7 @@ class moveReadyState : public poseState {
     }
     setDirection(open.empty() ? Slime::anyDirection()
                               : open[common::ZaldMath::getRandom_Int(0, static_cast<int>(open.size()) - 1)]);
-    poseState::onEnter();
+    attackReadyState::onEnter();
   }
 
   bool hasFloor(Direction way) const {
@@ -62,7 +75,7 @@ class normalPhase : public MonsterPackage {
     addState(new Slime::idleState, true)->addTimerTransition_Random(kWindUp, 0.5f, 1);
     addState(braking(new moveReadyState))->addTimerTransition(kHop, 0.5f);
     addState(new Slime::moveState)->addTimerTransition(kLanding, moveTime);
-    addState(new poseState(ani::kMoveEnd))->addTimerTransition(kIdle, kRecoveryTime);
+    addState(new attackEndState)->addTimerTransition(kIdle, kRecoveryTime);
   }
 
  private:
@@ -72,7 +85,7 @@ class normalPhase : public MonsterPackage {
   }
 
   void onEvent(const FSM::Event& event) override {
-    noticeTarget(event);
+    takeTarget(event);
     if (event.message == Message::TARGET_LOST) setTarget(nullptr);
     Package::onEvent(event);
   }
@@ -91,9 +104,9 @@ class AttackPhase : public SequencePhase {
   explicit AttackPhase(float chargeTime) {
     enum Child { kWindUp, kCharge, kRecovery };
 
-    addState(braking(new poseState(ani::kMoveReady)), true)->addTimerTransition(kCharge, 0.6f);
-    addState(new Slime::moveState(kChargeSpeedRate))->addTimerTransition(kRecovery, chargeTime);
-    addState(new poseState(ani::kMoveEnd))->addTimerTransition(FSM::kLeave, kRecoveryTime);
+    addState(braking(new attackReadyState), true)->addTimerTransition(kCharge, 0.6f);
+    addState(new attackState)->addTimerTransition(kRecovery, chargeTime);
+    addState(new attackEndState)->addTimerTransition(FSM::kLeave, kRecoveryTime);
   }
 
  private:

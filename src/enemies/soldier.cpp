@@ -60,6 +60,10 @@ class AttackState : public MarchState {
   AttackState() : MarchState(1) {}
 };
 
+using MainPhase = DirectedPhase;
+using sleepState = IdleState;
+using BattlePhase = TargetPhase;
+
 // Out of breath, he keeps to the line on which he last saw his target.
 class AttackSleepState : public MonsterPackage {
   void onEnter() override {
@@ -89,7 +93,8 @@ FSM::EnginePtr soldier::create(Monster& owner) { return build(owner, &soldier::s
 void soldier::setup() {
   enum Child { kApproach, kRush, kDrift };
 
-  auto* battle = addSoldierFrame(root(), looping(ani::kIdle));
+  auto* battle = new BattlePhase;
+  addDirectedFrame(root(), new MainPhase, FSM::withChild(new sleepState, looping(ani::kIdle)), battle);
   battle->addState(new moveState, true)->addNormalTransition(kRush);
   battle->addState(new AttackState)->addTimerTransition(kDrift, kRushSeconds);
   battle->addState(new AttackSleepState)->addTimerTransition(kApproach, kDriftSeconds);

@@ -9,6 +9,9 @@ constexpr float kPanicDistance = 100;
 constexpr float kRunawayGain = 700;
 constexpr float kRunawaySeconds = 1;
 
+using MainPhase = DirectedPhase;
+using sleepState = IdleState;
+using BattlePhase = TargetPhase;
 using RunawayState = FleeState;
 
 class BattleSleepState : public MonsterPackage {
@@ -26,7 +29,9 @@ void soldierCaptain::setup() {
   using namespace nsSoldierCaptain;
   enum Child { kWatch, kRunaway };
 
-  auto* battle = addSoldierFrame(root(), braking(looping(ani::kIdle)));
+  auto* battle = new BattlePhase;
+  addDirectedFrame(root(), new MainPhase, FSM::withChild(new sleepState, braking(looping(ani::kIdle))),
+                   battle);
   auto* watch = battle->addState(FSM::withChild(new BattleSleepState, braking(looping(ani::kIdle))), true);
   auto* runaway =
       battle->addState(FSM::withChild(new RunawayState(1, kRunawayGain, kShortPi), looping(ani::kMove)));

@@ -13,6 +13,10 @@ constexpr float kWindUpSeconds = 0.3f;
 constexpr float kCastSeconds = 0.7f;
 constexpr float kRestSeconds = 0.5f;
 
+using MainPhase = DirectedPhase;
+using sleepState = IdleState;
+using BattlePhase = TargetPhase;
+
 class moveState : public ApproachState {
   void update(float dt) override {
     setSpeedRate(distanceToTarget() > attackDistance() + kHurryDistance ? kStrollSpeedRate : 1);
@@ -38,7 +42,9 @@ FSM::EnginePtr soldierMagician::create(Monster& owner) { return build(owner, &so
 void soldierMagician::setup() {
   enum Child { kApproach, kWindUp, kCast, kRest };
 
-  auto* battle = addSoldierFrame(root(), braking(looping(ani::kIdle)));
+  auto* battle = new BattlePhase;
+  addDirectedFrame(root(), new MainPhase, FSM::withChild(new sleepState, braking(looping(ani::kIdle))),
+                   battle);
   battle->addState(new moveState, true)->addNormalTransition(kWindUp);
   battle->addState(looping(ani::kAttack))->addTimerTransition(kCast, kWindUpSeconds);
   battle->addState(new attackState)->addTimerTransition(kRest, kCastSeconds);

@@ -14,12 +14,13 @@ constexpr float kRecoilTime = 0.5f;
 // A turret acts by changing the scale of its view, and not that of its base.
 class ShapeState : public KeepsShape<TimedPackage> {
  protected:
-  // Grows wider and flatter at these rates until it has the shape.
-  Steps spreadTo(Vec2 goal, float widening, float flattening) {
+  // Grows wider and flatter at these rates until it has the shape, which it shows at once unless told to
+  // keep the step before it.
+  Steps spreadTo(Vec2 goal, float widening, float flattening, bool showsGoal = true) {
     for (Vec2 shape = restShape(); shape != goal;) {
       const float dt = co_await nextUpdate();
       shape = {std::min(shape.x + widening * dt, goal.x), std::max(shape.y - flattening * dt, goal.y)};
-      setShape(shape);
+      if (showsGoal || shape != goal) setShape(shape);
     }
   }
 
@@ -46,9 +47,12 @@ class checkDistanceToAttackTargetState : public MonsterPackage {
 };
 
 class fireReadyState : public ShapeState {
+  // It takes its full swell only as it lets fly.
   Steps steps() override {
-    co_await spreadTo(restShapeTimes(1.3f, 0.9f), 0.2f, 0.06f);
+    const Vec2 goal = restShapeTimes(1.3f, 0.9f);
+    co_await spreadTo(goal, 0.2f, 0.06f, false);
     co_await moreThan(0.2f);
+    setShape(goal);
   }
 };
 

@@ -86,6 +86,16 @@ TEST_F(Slimes, TheHornedOneChargesOnlyDownALaneThatTheHeroStandsIn) {
   }
 }
 
+TEST_F(Slimes, TheHornedOneForgetsItsTargetOnAFindThatNamesNobody) {
+  for (const bool namesNobody : {false, true}) {
+    meet(kSlimeRush, {100, 100});
+    alert();
+    if (namesNobody) monster().send(Message::TARGET_FOUND, static_cast<Node*>(nullptr));
+    monster().setB2Position(hero().getPosition() + Vec2{100, 0});
+    EXPECT_EQ(runUntilPlaying(kMoveReady, 0.1f), !namesNobody);
+  }
+}
+
 TEST_F(Slimes, TheHornedOneHopsTowardsFloor) {
   test::Arena nook;
   nook.picture[1].replace(1, 3, "###");

@@ -120,6 +120,19 @@ TEST_F(Soldiers, TheSoldierStandsDownWhenHisTargetIsGone) {
   EXPECT_EQ(speed(), 0);
 }
 
+TEST_F(Soldiers, AFindThatNamesNobodyStandsThemDown) {
+  for (const int idx : {kSoldier, kMagician, kCaptain}) {
+    SCOPED_TRACE(idx);
+    meet(idx, {50, 0});
+    alert();
+    run(0.5f);
+    ASSERT_FALSE(plays(kIdle));
+    monster().send(Message::TARGET_FOUND, static_cast<Node*>(nullptr));
+    tick(3);
+    EXPECT_TRUE(plays(kIdle));
+  }
+}
+
 TEST_F(Soldiers, TheMagicianHurriesTheLastStretchAndCastsOneBoltATurn) {
   meet(kMagician, {295, 0});
   alert();
