@@ -253,7 +253,9 @@ openingScene::openingScene() {
 void openingScene::onEnter() {
   DrivenScene::onEnter();
   common::zaldSound::playBGM(Music::kOpening);
-  if (hasPassed(GameFlags::kOpeningSeen)) onSpaceOrTouch([this] { goNext(); });
+  if (!hasPassed(GameFlags::kOpeningSeen)) return;
+  listenForSpace([this] { goNext(); });
+  listenForTouch([this] { goNext(); });
 }
 
 void openingScene::updateForNext() {

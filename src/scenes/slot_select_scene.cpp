@@ -47,8 +47,9 @@ playDataSlotSelectScene::playDataSlotSelectScene() {
                                   std::bind_front(&playDataSlotSelectScene::onClearSlot, this));
     place(shade, layer, center + kFirstSlot + kSlotStep * static_cast<float>(slot), 2);
   }
-  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)
-      ->setPressHandler(leaveOnPress(goMoveTitleScene));
+  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)->setPressHandler([this] {
+    onTouchBegan_forMoveTitleScene();
+  });
 }
 
 void playDataSlotSelectScene::onEnter() {
@@ -57,7 +58,7 @@ void playDataSlotSelectScene::onEnter() {
 }
 
 void playDataSlotSelectScene::onStartGame(int slot, zald::Difficulty difficulty) {
-  if (isLocked()) return;
+  if (locked) return;
   zald::UserStats::selectUserStat(slot);
   RegionClearResults::selectDataSlot(slot);
   if (RegionClearResults::isActive()) return leave(kSlotDelay, goStartGame);
@@ -69,8 +70,10 @@ void playDataSlotSelectScene::onStartGame(int slot, zald::Difficulty difficulty)
 }
 
 void playDataSlotSelectScene::onClearSlot(int slot) {
-  if (isLocked()) return;
+  if (locked) return;
   zald::UserStats::clearSaveData(slot);
   RegionClearResults::clearSaveData(slot);
   leave(kSlotDelay, goRestartScene);
 }
+
+void playDataSlotSelectScene::onTouchBegan_forMoveTitleScene() { leaveWithClick(goMoveTitleScene); }
