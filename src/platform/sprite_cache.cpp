@@ -9,6 +9,15 @@ std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& pa
   return texture;
 }
 
+bool SpriteCache::hasTexture(const std::string& path) const {
+  const auto found = textures_.find(path);
+  return found != textures_.end() && !found->second.expired();
+}
+
+void SpriteCache::removeTexture(const platform::Texture& texture) {
+  std::erase_if(textures_, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+}
+
 void SpriteCache::addFrame(const std::string& name, const SpriteFrame& frame) {
   frames_.try_emplace(name, frame);
 }

@@ -29,6 +29,15 @@ enum Text {
 
 enum Depth { kBoardDepth, kLabelDepth, kButtonDepth, kCountdownDepth };
 
+enum Tag {
+  kEasyButtonTag = 1011,
+  kNormalButtonTag,
+  kCursorTag,
+  kDifficultyLabelTag,
+  kProgressLabelTag,
+  kCountdownLabelTag,
+};
+
 constexpr Vec2 kTitlePosition{-150, 12};
 constexpr float kSecondLine = -12;
 constexpr std::uint8_t kFaintText = 150;
@@ -105,6 +114,9 @@ void PlayDataSlotLayer::setupUsedSlot() {
       addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
                {40, kSecondLine});
   countdownLabel_ = addLabel(insertNumber(text(kCountdownText), kClearHoldSeconds), {-24, kSecondLine});
+  difficultyLabel_->setTag(kDifficultyLabelTag);
+  progressLabel_->setTag(kProgressLabelTag);
+  countdownLabel_->setTag(kCountdownLabelTag);
   countdownLabel_->setZOrder(kCountdownDepth);
   countdownLabel_->setColor(kCountdownColor);
   countdownLabel_->setVisible(false);
@@ -115,9 +127,12 @@ void PlayDataSlotLayer::setupEmptySlot() {
   constexpr float kChoiceGap = 10;
 
   addLabel(text(kEmptyTitleText), kTitlePosition, 0)->setOpacity(kFaintText);
-  addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1)->setOpacity(kFaintText);
+  Label* prefix = addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1);
+  prefix->setOpacity(kFaintText);
+  prefix->setZOrder(kButtonDepth);
 
   cursor_ = zald::Effect::create({}, EffectId::kDifficultyCursor);
+  if (cursor_) cursor_->setTag(kCursorTag);
   addChild(cursor_, kLabelDepth);
 
   const auto addChoice = [&](int textId, float x) {
@@ -125,8 +140,10 @@ void PlayDataSlotLayer::setupEmptySlot() {
     return place(this, button, {x + button->getContentSize().width / 2, kSecondLine}, kButtonDepth);
   };
   easyButton_ = addChoice(kEasyText, kChoicesLeft);
+  easyButton_->setTag(kEasyButtonTag);
   easyButton_->setPressHandler([this] { onTouchBegan_forDifficultySelect_Easy(); });
   normalButton_ = addChoice(kNormalText, kChoicesLeft + easyButton_->getContentSize().width + kChoiceGap);
+  normalButton_->setTag(kNormalButtonTag);
   normalButton_->setPressHandler([this] { onTouchBegan_forDifficultySelect_Normal(); });
   if (cursor_) cursor_->setPosition(easyButton_->getPosition());
 }
@@ -168,6 +185,7 @@ void PlayDataSlotLayer::onTouchBegan_forClearSlot(const Touch& touch) {
     schedule(kClearTimer, 0, [this](float dt) { updateForClearSlot(dt); });
   } else if (touch.isLifted()) {
     showCountdown(false);
+    clearHoldTime = 0;
     unschedule(kClearTimer);
   }
 }

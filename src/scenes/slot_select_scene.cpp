@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kSlotDelay = 1;
 constexpr std::uint8_t kShadeOpacity = 120;
+constexpr int kShadeTag = 1001;
 // From the middle of the window.
 constexpr Vec2 kFirstSlot{0, 87};
 constexpr Vec2 kSlotStep{0, -70};
@@ -38,6 +39,7 @@ Scene* goRestartScene() { return playDataSlotSelectScene::create(); }
 playDataSlotSelectScene::playDataSlotSelectScene() {
   addChild(zald::UI::BackgroundObject01::create(), 0);
   auto* shade = makeNode<ColorLayer>(kBlack, kShadeOpacity);
+  shade->setTag(kShadeTag);
   addChild(shade, 1);
 
   const Vec2 center = getContentSize().center();

@@ -201,6 +201,11 @@ void staffRollScene::onEnter() {
   listenForSpace([this] { requestSkip(); });
 }
 
+void staffRollScene::onExit() {
+  releaseTouchCallback();
+  DrivenScene::onExit();
+}
+
 void staffRollScene::update(float dt) { DrivenScene::update(speedUp ? dt * kFastForward : dt); }
 
 void staffRollScene::setPaused(bool paused) {

@@ -15,6 +15,7 @@ class staffRollScene : public DrivenScene {
   staffRollScene();
 
   void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
 
  private:

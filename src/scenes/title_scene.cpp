@@ -10,6 +10,7 @@
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/sprite.h"
+#include "platform/sprite_cache.h"
 #include "player/hud/title_pictures.h"
 #include "player/items/inventory.h"
 #include "save/user_stats.h"
@@ -40,9 +41,12 @@ constexpr float kFadeInRate = 100;
 constexpr float kDimRate = kOpaque * 0.85f;
 constexpr float kBrightenRate = kOpaque * 0.65f;
 
+// The picture is needed for this scene alone, so it goes with its sprite.
 Sprite* loadPicture(const std::string& path) {
   Sprite* picture = Sprite::createFromFile(path);
-  if (picture) picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+  if (!picture) return nullptr;
+  picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+  spriteCache().removeTexture(picture->getTexture());
   return picture;
 }
 
@@ -80,7 +84,6 @@ titleScene::titleScene() {
   addChild(background);
   addPictures(background);
   addButtons(background);
-  addClearSquare();
 }
 
 void titleScene::addPictures(Node* background) {
@@ -142,7 +145,17 @@ void titleScene::addButtons(Node* background) {
 void titleScene::addClearSquare() {
   const float height = getContentSize().height;
   const float side = 0.1f * height;
+  spriteCache().addSheet("textures/ui0001.plist");
   auto* square = makeNode<Widget>(Size{side, side});
+  square->setOpacity(100);
+  if (Sprite* piece = Sprite::createFromFrame("pieceOfRed.png")) {
+    piece->setOpacity(0);
+    piece->setAnchorPoint({0, 0});
+    const Size size = piece->getContentSize();
+    if (size.width > 0 && size.height > 0) piece->setScale(side / size.width, side / size.height);
+    piece->getTexture().setFilter(platform::Texture::Filter::kNearest);
+    square->addChild(piece);
+  }
   square->setTouchHandler([this](const Touch& touch) { onTouchEvent_ClearSaveData(touch); });
   place(this, square, {side / 2, height - side / 2}, 2);
 }
@@ -152,6 +165,7 @@ void titleScene::onEnter() {
   common::zaldSound::playBGM(Music::kOpening);
   schedule("updateForTitleImage", 0, [this](float dt) { updateForTitleImage(dt); });
   keyboardListener = addListener({.onKeyPressed = [this](KeyCode key) { onKeyPressed(key); }});
+  addClearSquare();
 }
 
 void titleScene::onExit() {
@@ -161,30 +175,35 @@ void titleScene::onExit() {
 }
 
 void titleScene::updateForTitleImage(float dt) {
-  imageTimer += dt;
+  const auto pulse = [this](float opacity) {
+    setOpacities({titleImage03, titleImage04, titleImage05}, opacity);
+    return static_cast<int>(opacity);
+  };
   switch (imagePhase) {
-    case kFadeIn: {
-      const float opacity = std::min(imageTimer * kFadeInRate, kOpaque);
-      setOpacities({titleImage01, titleImage02, titleImage03, titleImage04, titleImage05, titleObject},
-                   opacity);
-      if (opacity == kOpaque) setImagePhase(kRest);
+    case kFadeIn:
+      if (!titleObject) break;
+      // The first picture shows the fade's whole number, which is below full as long as the fade is.
+      if (imageFade < kOpaque) {
+        imageFade += kFadeInRate * dt;
+        setOpacities({titleImage01, titleImage02, titleImage03, titleImage04, titleImage05, titleObject},
+                     std::min(imageFade, kOpaque));
+      } else {
+        setImagePhase(kRest);
+      }
       break;
-    }
     case kRest:
+      imageTimer += dt;
       if (imageTimer > kRestSeconds) setImagePhase(kDim);
       break;
-    case kDim: {
-      const float opacity = std::max(kOpaque - imageTimer * kDimRate, kDimmest);
-      setOpacities({titleImage03, titleImage04, titleImage05}, opacity);
-      if (opacity == kDimmest) setImagePhase(kBrighten);
+    case kDim:
+      if (!titleImage03) break;
+      imageTimer += dt;
+      if (pulse(std::max(kOpaque - imageTimer * kDimRate, kDimmest)) <= kDimmest) setImagePhase(kBrighten);
       break;
-    }
-    case kBrighten: {
-      const float opacity = std::min(kDimmest + imageTimer * kBrightenRate, kOpaque);
-      setOpacities({titleImage03, titleImage04, titleImage05}, opacity);
-      if (opacity == kOpaque) setImagePhase(kRest);
+    case kBrighten:
+      imageTimer += dt;
+      if (pulse(std::min(kDimmest + imageTimer * kBrightenRate, kOpaque)) == kOpaque) setImagePhase(kRest);
       break;
-    }
   }
 }
 
