@@ -33,6 +33,17 @@ std::shared_ptr<const BitmapFont> SpriteCache::getFont(const std::string& path) 
   return font;
 }
 
+void SpriteCache::removeFont(const std::string& path) {
+  const auto found = fonts_.find(path);
+  if (found == fonts_.end()) return;
+  if (found->second) {
+    for (const auto& [page, texture] : found->second->pages) {
+      if (texture) removeTexture(*texture);
+    }
+  }
+  fonts_.erase(found);
+}
+
 std::shared_ptr<platform::Shader> SpriteCache::getShader(const std::string& path) {
   const auto found = shaders_.find(path);
   return found != shaders_.end() ? found->second : rebuildShader(path);

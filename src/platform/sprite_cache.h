@@ -32,7 +32,7 @@ class SpriteCache {
   std::shared_ptr<const BitmapFont> getFont(const std::string& path);
   bool hasFont(const std::string& path) const { return fonts_.contains(path); }
   // The same for a font and its pages.
-  void removeFont(const std::string& path) { fonts_.erase(path); }
+  void removeFont(const std::string& path);
 
   std::shared_ptr<platform::Shader> getShader(const std::string& path);
   std::shared_ptr<platform::Shader> rebuildShader(const std::string& path);
