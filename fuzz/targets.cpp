@@ -94,6 +94,8 @@ bool feedSave(PlayedGame& game, const std::string& input) {
   if (std::error_code error; !fs::is_regular_file(path, error)) return false;
   const std::string before = *game.files.readSave(path.filename());
   std::ofstream(path) << file.bytes;
+  // As a fresh launch would, which reads the slots once.
+  zald::RegionClearResults::unload();
   loadGameData();
   const bool taken = game.log.lines.empty();
 

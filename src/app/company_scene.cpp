@@ -65,6 +65,8 @@ companyScene::companyScene() : background_(makeNode<ColorLayer>(kWhite)) {
 void companyScene::addLogo(const std::string& path, float shareOfWidth) {
   Sprite* logo = Sprite::createFromFile(path);
   if (!logo) return;
+  // Shown once a launch, so it goes with the splash.
+  spriteCache().removeTexture(logo->getTexture());
   const Size window = director().getWinSize();
   logo->setPosition({shareOfWidth * window.width, window.height / 2});
   logo->setScale(window.height / common::Setting::baseHeight * kLogoScale);

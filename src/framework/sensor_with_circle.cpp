@@ -1,7 +1,6 @@
 #include "framework/sensor_with_circle.h"
 
 #include "framework/body_builder.h"
-#include "framework/game_object_manager.h"
 
 sensorWithCircle* sensorWithCircle::create(Size size, zaldB2Node* owner) {
   auto* sensor = makeNode<sensorWithCircle>(owner);
@@ -13,7 +12,6 @@ sensorWithCircle* sensorWithCircle::create(Size size, zaldB2Node* owner) {
 }
 
 void sensorWithCircle::initPhysics(Size size, const Filter& filter) {
-  radius_ = size.width;
   // A body that is only ever placed would fall asleep, and then miss a hero who stands still.
   zald::BodyBuilder(*this,
                     {.type = b2_kinematicBody, .fixedRotation = false, .allowSleep = false, .active = true})
@@ -26,18 +24,8 @@ void sensorWithCircle::onEnter() {
 }
 
 void sensorWithCircle::update(float dt) {
-  if (owner_ && !mayTrail()) setB2Position(owner_->getBodyAreaCenter());
+  if (owner_) setB2Position(owner_->getBodyAreaCenter());
   zaldNode::update(dt);
-}
-
-// Each move has the physics world pair the circle anew with every shot and monster in it. With the hero well
-// inside, as he is all through a fight, a few points make no difference.
-bool sensorWithCircle::mayTrail() const {
-  constexpr float kSlack = 8;
-  const zaldB2Node* hero = Play::getPlayerB2Node();
-  const Vec2 center = owner_->getBodyAreaCenter();
-  return hero && center.distance(getB2Position()) < kSlack &&
-         center.distance(hero->getBodyAreaCenter()) < radius_ - kSlack;
 }
 
 void sensorWithCircle::contactBegin(Node* other) {

@@ -18,8 +18,6 @@ class sensorWithCircle : public zaldB2Node {
 
  private:
   void initPhysics(Size size, const Filter& filter);
-  bool mayTrail() const;
 
   zaldB2Node* owner_;
-  float radius_ = 0;
 };

@@ -25,7 +25,7 @@ bool undoes(const TouchEvent& later, const TouchEvent& earlier) {
 bool undoes(const auto&, const auto&) { return false; }
 
 void collectListeners(Node& node, std::vector<RefPtr<Node>>& found) {
-  if (node.getListener()) found.emplace_back(&node);
+  if (!node.getListeners().empty()) found.emplace_back(&node);
   for (Node* child : node.getChildren()) collectListeners(*child, found);
 }
 
@@ -68,9 +68,11 @@ void InputQueue::broadcast(Handler InputListener::*handler, Args... args) {
   std::vector<RefPtr<Node>> nodes;
   if (Scene* scene = director_.getRunningScene()) collectListeners(*scene, nodes);
   for (Node* node : nodes) {
-    // Held here, since a handler may replace its own listener.
-    const auto listener = node->getListener();
-    if (node->isRunning() && listener && (*listener).*handler) ((*listener).*handler)(args...);
+    // Copied, since a handler may add or remove listeners; one that is removed hears no more.
+    for (const auto& listener : std::vector(node->getListeners())) {
+      if (node->isRunning() && std::ranges::count(node->getListeners(), listener) && (*listener).*handler)
+        ((*listener).*handler)(args...);
+    }
   }
 }
 

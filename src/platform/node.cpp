@@ -212,8 +212,15 @@ void Node::stepActions(float dt) {
   scheduler().refresh(*this);
 }
 
+Node::ListenerHandle Node::addListener(InputListener listener) {
+  return listeners_.emplace_back(std::make_shared<InputListener>(std::move(listener)));
+}
+
+void Node::removeListener(const ListenerHandle& listener) { std::erase(listeners_, listener); }
+
 void Node::listen(InputListener listener) {
-  listener_ = std::make_shared<InputListener>(std::move(listener));
+  stopListening();
+  addListener(std::move(listener));
 }
 
 void Node::drawTree(platform::Renderer& renderer, const Transform& parentToScreen) const {

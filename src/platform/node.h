@@ -103,10 +103,15 @@ class Node : public Ref {
   bool isActionRunning(int tag) const;
   void stopAllActions();
 
-  // The node hears keys, the pad and free touches whenever it is running, hidden or not.
+  // The node hears keys, the pad and free touches whenever it is running, hidden or not. Its listeners
+  // hear each event in the order they were added.
+  using ListenerHandle = std::shared_ptr<const InputListener>;
+  ListenerHandle addListener(InputListener listener);
+  void removeListener(const ListenerHandle& listener);
+  // Makes this the node's only listener.
   void listen(InputListener listener);
-  void stopListening() { listener_ = nullptr; }
-  const std::shared_ptr<const InputListener>& getListener() const { return listener_; }
+  void stopListening() { listeners_.clear(); }
+  const std::vector<ListenerHandle>& getListeners() const { return listeners_; }
 
   void drawTree(platform::Renderer& renderer, const Transform& parentToScreen) const;
 
@@ -147,7 +152,7 @@ class Node : public Ref {
 
   std::vector<std::shared_ptr<Timer>> timers_;
   std::vector<std::shared_ptr<RunningAction>> actions_;
-  std::shared_ptr<const InputListener> listener_;
+  std::vector<ListenerHandle> listeners_;
   int updateSlot_ = -1;
   int actionSlot_ = -1;
   std::uint64_t lastUpdateTick_ = 0;

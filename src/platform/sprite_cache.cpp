@@ -9,6 +9,15 @@ std::shared_ptr<platform::Texture> SpriteCache::getTexture(const std::string& pa
   return texture;
 }
 
+bool SpriteCache::hasTexture(const std::string& path) const {
+  const auto found = textures_.find(path);
+  return found != textures_.end() && !found->second.expired();
+}
+
+void SpriteCache::removeTexture(const platform::Texture& texture) {
+  std::erase_if(textures_, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+}
+
 void SpriteCache::addFrame(const std::string& name, const SpriteFrame& frame) {
   frames_.try_emplace(name, frame);
 }
@@ -22,6 +31,17 @@ std::shared_ptr<const BitmapFont> SpriteCache::getFont(const std::string& path) 
   auto& font = fonts_[path];
   if (!font) font = BitmapFont::load(path);
   return font;
+}
+
+void SpriteCache::removeFont(const std::string& path) {
+  const auto found = fonts_.find(path);
+  if (found == fonts_.end()) return;
+  if (found->second) {
+    for (const auto& [page, texture] : found->second->pages) {
+      if (texture) removeTexture(*texture);
+    }
+  }
+  fonts_.erase(found);
 }
 
 std::shared_ptr<platform::Shader> SpriteCache::getShader(const std::string& path) {

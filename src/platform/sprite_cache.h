@@ -20,6 +20,9 @@ class SpriteCache {
  public:
   // A texture lasts only while somebody holds it, so the pictures of a scene or a room go with it.
   std::shared_ptr<platform::Texture> getTexture(const std::string& path);
+  bool hasTexture(const std::string& path) const;
+  // Forgets the texture, so that it goes with the last node that holds it; asking for it loads it anew.
+  void removeTexture(const platform::Texture& texture);
 
   // Adds the frames of a ".plist" sheet; adding one again is harmless.
   bool addSheet(const std::string& path);
@@ -27,6 +30,9 @@ class SpriteCache {
   const SpriteFrame* getFrame(std::string_view name) const;
 
   std::shared_ptr<const BitmapFont> getFont(const std::string& path);
+  bool hasFont(const std::string& path) const { return fonts_.contains(path); }
+  // The same for a font and its pages.
+  void removeFont(const std::string& path);
 
   std::shared_ptr<platform::Shader> getShader(const std::string& path);
   std::shared_ptr<platform::Shader> rebuildShader(const std::string& path);

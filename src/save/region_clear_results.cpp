@@ -1,5 +1,7 @@
 #include "save/region_clear_results.h"
 
+#include <utility>
+
 #include "save/save_file.h"
 #include "tables/region_info.h"
 
@@ -10,13 +12,17 @@ using Slot = RegionClearResultPackage;
 
 Slot slots[save::kSlotCount] = {Slot(0), Slot(1), Slot(2)};
 Slot* current = slots;
+bool loaded = false;
 
 }  // namespace
 
 void RegionClearResults::load() {
+  if (std::exchange(loaded, true)) return;
   for (Slot& slot : slots) slot.load();
   selectDataSlot(0);
 }
+
+void RegionClearResults::unload() { loaded = false; }
 
 void RegionClearResults::save() { current->save(); }
 

@@ -7,8 +7,10 @@ namespace zald {
 // The three save slots. What names no slot acts on the current one.
 class RegionClearResults {
  public:
-  // Reads all three and selects the first.
+  // Reads all three and selects the first, once: later calls change nothing until unload().
   static void load();
+  // Forgets the slots, so that the next load reads their files again.
+  static void unload();
   static void save();
   static void selectDataSlot(int slot);
   static void clearSaveData(int slot);

@@ -2,18 +2,8 @@
 
 #include "platform/input.h"
 
-namespace {
-
-auto whenSpace(const std::function<void()>& handler) {
-  return [handler](KeyCode key) {
-    if (key == KeyCode::kSpace) handler();
-  };
-}
-
-}  // namespace
-
 void DrivenScene::goNext() {
-  if (std::exchange(leaving_, true)) return;
+  if (std::exchange(leaving, true)) return;
   scheduleOnce("updateForNext", 0.001f, [this] { updateForNext(); });
 }
 
@@ -24,18 +14,22 @@ void DrivenScene::onEnter() {
 }
 
 void DrivenScene::onExit() {
+  removeListener(touchListener);
+  removeListener(keyboardListener);
   Driver::exit();
   Scene::onExit();
 }
 
 void DrivenScene::update(float dt) { Driver::update(dt); }
 
-void DrivenScene::onSpace(const std::function<void()>& handler) {
-  listen({.onKeyPressed = whenSpace(handler)});
+void DrivenScene::listenForSpace(const std::function<void()>& handler) {
+  keyboardListener = addListener({.onKeyPressed = [handler](KeyCode key) {
+    if (key == KeyCode::kSpace) handler();
+  }});
 }
 
-void DrivenScene::onSpaceOrTouch(const std::function<void()>& handler) {
-  listen({.onKeyPressed = whenSpace(handler), .onTouchBegan = [handler](Vec2) { handler(); }});
+void DrivenScene::listenForTouch(const std::function<void()>& handler) {
+  touchListener = addListener({.onTouchBegan = [handler](Vec2) { handler(); }});
 }
 
 void GoNextRegionState::update(float /*dt*/) {

@@ -17,14 +17,18 @@ class DrivenScene : public Scene, public FSM::Driver {
   // Tells the state machine that the player wants to move on.
   void requestSkip() { send(Message::DIE); }
 
-  void onSpace(const std::function<void()>& handler);
-  void onSpaceOrTouch(const std::function<void()>& handler);
+  // Each registers its listener, which onExit removes.
+  void listenForSpace(const std::function<void()>& handler);
+  void listenForTouch(const std::function<void()>& handler);
 
   // Makes the next scene and puts it in this one's place.
   virtual void updateForNext() = 0;
 
+  ListenerHandle keyboardListener;
+  ListenerHandle touchListener;
+
  private:
-  bool leaving_ = false;
+  bool leaving = false;
 };
 
 // Ends the state machine, and with it the scene.

@@ -10,26 +10,28 @@ constexpr char kLeaveTimer[] = "leave";
 }  // namespace
 
 void MenuScene::leave(float delay, SceneMaker makeNext) {
-  if (std::exchange(locked_, true)) return;
+  if (std::exchange(locked, true)) return;
   unscheduleAll();
   startLeaving(delay, std::move(makeNext));
 }
 
-std::function<void()> MenuScene::leaveOnPress(SceneMaker makeNext) {
-  return [this, makeNext = std::move(makeNext)] {
-    if (locked_) return;
-    playFX(Sound::fx_Click_03);
-    leave(kMenuDelay, makeNext);
-  };
+void MenuScene::leaveWithClick(SceneMaker makeNext) {
+  if (locked) return;
+  playFX(Sound::fx_Click_03);
+  leave(kMenuDelay, std::move(makeNext));
 }
 
 void MenuScene::startLeaving(float delay, SceneMaker makeNext) {
-  schedule(kLeaveTimer, 0, [this, delay, makeNext = std::move(makeNext), elapsed = 0.f](float dt) mutable {
+  elapsed = 0;
+  schedule(kLeaveTimer, 0, [this, delay, makeNext = std::move(makeNext)](float dt) {
     elapsed += dt;
     if (elapsed <= delay) return;
-    cancelLeaving();
+    unschedule(kLeaveTimer);
     director().replaceScene(makeNext());
   });
 }
 
-void MenuScene::cancelLeaving() { unschedule(kLeaveTimer); }
+void MenuScene::cancelLeaving() {
+  elapsed = 0;
+  unschedule(kLeaveTimer);
+}

@@ -9,18 +9,17 @@ class MenuScene : public Scene {
 
   using SceneMaker = std::function<Scene*()>;
 
-  bool isLocked() const { return locked_; }
-  void setLocked(bool locked) { locked_ = locked; }
-
   // Unless locked: locks, stops the scene's timers and leaves after the delay.
   void leave(float delay, SceneMaker makeNext);
-  // A press handler that leaves with a click.
-  std::function<void()> leaveOnPress(SceneMaker makeNext);
+  // The same, with a click, as a button does.
+  void leaveWithClick(SceneMaker makeNext);
 
   // Replaces the scene once more than `delay` seconds have passed, unless cancelled before.
   void startLeaving(float delay, SceneMaker makeNext);
   void cancelLeaving();
 
- private:
-  bool locked_ = false;
+  // Seconds gathered by the leave under way.
+  float elapsed = 0;
+  // Set by the first choice; buttons and keys are ignored while it is set.
+  bool locked = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/sprite.h"
+#include "platform/sprite_cache.h"
 #include "scenes/scene_parts.h"
 #include "scenes/setting_scene.h"
 #include "scenes/story_flags.h"
@@ -53,15 +54,17 @@ class CardState : public FSM::State {
  public:
   CardState(Node* card, Companion companion) : card_(card), companion_(companion) { show(false); }
 
-  void onEnter() override {
-    if (companion_.node) startY_ = companion_.node->getPositionY();
-    show(true);
-    fadeIn(0);
-  }
+  void onEnter() override { setPhase(Phase::kShow); }
 
   void update(float dt) override {
     timer_ += dt;
     switch (phase_) {
+      case Phase::kShow:
+        if (companion_.node) startY_ = companion_.node->getPositionY();
+        show(true);
+        fadeIn(0);
+        setPhase(Phase::kFadeIn);
+        break;
       case Phase::kFadeIn:
         fadeIn(timer_);
         if (timer_ >= kFadeInSeconds) setPhase(Phase::kHold);
@@ -82,7 +85,7 @@ class CardState : public FSM::State {
   }
 
  private:
-  enum class Phase { kFadeIn, kHold, kFadeOut };
+  enum class Phase { kShow, kFadeIn, kHold, kFadeOut };
 
   void setPhase(Phase phase) {
     phase_ = phase;
@@ -111,17 +114,17 @@ class CardState : public FSM::State {
 
   Node* card_;
   Companion companion_;
-  Phase phase_ = Phase::kFadeIn;
+  Phase phase_ = Phase::kShow;
   float timer_ = 0;
   float startY_ = 0;
 };
 
-// A chapter of the story. It lays its cards out on the panel, and is over after the last.
+// A chapter of the story. It lays its cards out on the panel, and is over on the update after the last.
 class OpStep : public FSM::Package {
  public:
   void update(float dt) override {
+    if (!currentChild()) return onTransition();
     Package::update(dt);
-    if (!currentChild()) onTransition();
   }
 
  protected:
@@ -141,12 +144,14 @@ class OpStep : public FSM::Package {
     while (nextText_ <= lastText_) addCard();
   }
 
+  // Seen in the story alone, so its texture goes with it.
   Node* addPicture(std::string_view frame, Vec2 position, Depth depth) {
     constexpr float kScale = 1.8f;
     Sprite* picture = place(panel_, Sprite::createFromFrame(frame), position, depth);
     if (picture) {
       picture->setScale(kScale);
       picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+      spriteCache().removeTexture(picture->getTexture());
     }
     return picture;
   }
@@ -247,13 +252,17 @@ openingScene::openingScene() {
 
   openingScriptTable::load(Setting::getLanguageType());
   addEngine(std::make_unique<AI::openingAI::openingViewProcess>(this, panel));
+  // The cards keep the script font; the next scene loads it anew.
+  spriteCache().removeFont(Setting::getFontPath_forScript());
   openingScriptTable::clear();
 }
 
 void openingScene::onEnter() {
   DrivenScene::onEnter();
   common::zaldSound::playBGM(Music::kOpening);
-  if (hasPassed(GameFlags::kOpeningSeen)) onSpaceOrTouch([this] { goNext(); });
+  if (!hasPassed(GameFlags::kOpeningSeen)) return;
+  listenForSpace([this] { goNext(); });
+  listenForTouch([this] { goNext(); });
 }
 
 void openingScene::updateForNext() {

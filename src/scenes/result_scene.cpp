@@ -132,19 +132,20 @@ class resultViewProcess : public FSM::Engine {
 }  // namespace AI::resultAI
 
 resultScene::resultScene(int clearedRegion, int nextRegion)
-    : clearedRegion_(clearedRegion),
-      nextRegion_(nextRegion),
+    : clearedRegion(clearedRegion),
+      nextRegion(nextRegion),
       board_(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(),
                                    zald::Inventory::getPlayerDamagedCount())) {
   addChild(makeNode<ColorLayer>(kBlack));
   addChild(board_);
   addEngine(std::make_unique<AI::resultAI::resultViewProcess>(this));
-  onSpaceOrTouch([this] { requestSkip(); });
 }
 
 void resultScene::onEnter() {
   DrivenScene::onEnter();
   common::zaldSound::stopBGM();
+  listenForSpace([this] { requestSkip(); });
+  listenForTouch([this] { requestSkip(); });
 }
 
 void resultScene::update(float dt) {
@@ -153,6 +154,6 @@ void resultScene::update(float dt) {
 }
 
 void resultScene::updateForNext() {
-  zald::Inventory::SaveRegionClearData(clearedRegion_);
-  director().replaceScene(zald::loadingSceneWithDownStairEffect::create(nextRegion_));
+  zald::Inventory::SaveRegionClearData(clearedRegion);
+  director().replaceScene(zald::loadingSceneWithDownStairEffect::create(nextRegion));
 }

@@ -22,7 +22,7 @@ class resultScene : public DrivenScene {
  private:
   void updateForNext() override;
 
-  int clearedRegion_;
-  int nextRegion_;
+  int clearedRegion;
+  int nextRegion;
   ResultBoard* board_;
 };

@@ -31,23 +31,36 @@ Scene* goMoveNextScene(bool forIntro) {
 
 }  // namespace
 
-settingScene::settingScene(bool forIntro) {
+settingScene::settingScene(bool forIntro) : forIntro(forIntro) {
   auto* background = makeNode<ColorLayer>(kBlack);
   addChild(background);
 
-  const auto addButton = [&](Widget* button, float rise, Scene* (*go)(bool)) {
-    button->setPressHandler(leaveOnPress([=] { return go(forIntro); }));
+  const auto addButton = [&](Widget* button, float rise, void (settingScene::*onPress)()) {
+    button->setPressHandler(std::bind_front(onPress, this));
     place(background, button, getContentSize().center() + Vec2{0, rise}, 2);
   };
   Widget* controller = makeCaptionedButton("settingMain_01.png", kControllerText);
   const float step = 2 * controller->getContentSize().height;
-  addButton(controller, step, goSelectController);
-  addButton(makeCaptionedButton("settingMain_02.png", kArrowText), 0, goAdjustArrowPosition);
-  addButton(Widget::createWithPicture(kLeaveFrame), -step, goMoveNextScene);
+  addButton(controller, step, &settingScene::onTouchBegan_forSelectController);
+  addButton(makeCaptionedButton("settingMain_02.png", kArrowText), 0,
+            &settingScene::onTouchBegan_forAdjustArrowPosition);
+  addButton(Widget::createWithPicture(kLeaveFrame), -step, &settingScene::onTouchBegan_forMoveNextScene);
 }
 
 void settingScene::onEnter() {
   MenuScene::onEnter();
   common::zaldSound::stopBGM();
   markPassed(zald::GameFlags::kSettingsVisited);
+}
+
+void settingScene::onTouchBegan_forSelectController() {
+  leaveWithClick([this] { return goSelectController(forIntro); });
+}
+
+void settingScene::onTouchBegan_forAdjustArrowPosition() {
+  leaveWithClick([this] { return goAdjustArrowPosition(forIntro); });
+}
+
+void settingScene::onTouchBegan_forMoveNextScene() {
+  leaveWithClick([this] { return goMoveNextScene(forIntro); });
 }

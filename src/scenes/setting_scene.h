@@ -11,4 +11,11 @@ class settingScene : public MenuScene {
   explicit settingScene(bool forIntro);
 
   void onEnter() override;
+
+ private:
+  void onTouchBegan_forSelectController();
+  void onTouchBegan_forAdjustArrowPosition();
+  void onTouchBegan_forMoveNextScene();
+
+  bool forIntro;
 };

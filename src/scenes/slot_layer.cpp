@@ -29,6 +29,15 @@ enum Text {
 
 enum Depth { kBoardDepth, kLabelDepth, kButtonDepth, kCountdownDepth };
 
+enum Tag {
+  kEasyButtonTag = 1011,
+  kNormalButtonTag,
+  kCursorTag,
+  kDifficultyLabelTag,
+  kProgressLabelTag,
+  kCountdownLabelTag,
+};
+
 constexpr Vec2 kTitlePosition{-150, 12};
 constexpr float kSecondLine = -12;
 constexpr std::uint8_t kFaintText = 150;
@@ -76,7 +85,7 @@ PlayDataSlotLayer* PlayDataSlotLayer::create(int slot, StartHandler onStart, Cle
 }
 
 PlayDataSlotLayer::PlayDataSlotLayer(int slot, StartHandler onStart, ClearHandler onClear)
-    : slotIndex_(slot), onStart_(std::move(onStart)), onClear_(std::move(onClear)) {
+    : slotIndex(slot), onStart(std::move(onStart)), onClear(std::move(onClear)) {
   RegionClearResults::selectDataSlot(slot);
   Sprite* board = Sprite::createFromFrame("playDataSlotBG.png");
   addChild(board, kBoardDepth);
@@ -98,13 +107,16 @@ void PlayDataSlotLayer::setupUsedSlot() {
   if (Sprite* picture = clear->getPicture()) picture->setOpacity(kFaintClearButton);
   clear->setTouchHandler([this](const Touch& touch) { onTouchBegan_forClearSlot(touch); });
 
-  addLabel(text(kUsedTitleText) + std::to_string(slotIndex_), kTitlePosition, 0);
+  addLabel(text(kUsedTitleText) + std::to_string(slotIndex), kTitlePosition, 0);
   difficultyLabel_ =
       addLabel(text(kDifficultyText) + nameOf(RegionClearResults::getDifficulty()), {-80, kSecondLine});
   progressLabel_ =
       addLabel(text(kBeforeProgressText) + std::to_string(progressPercent()) + text(kAfterProgressText),
                {40, kSecondLine});
   countdownLabel_ = addLabel(insertNumber(text(kCountdownText), kClearHoldSeconds), {-24, kSecondLine});
+  difficultyLabel_->setTag(kDifficultyLabelTag);
+  progressLabel_->setTag(kProgressLabelTag);
+  countdownLabel_->setTag(kCountdownLabelTag);
   countdownLabel_->setZOrder(kCountdownDepth);
   countdownLabel_->setColor(kCountdownColor);
   countdownLabel_->setVisible(false);
@@ -115,27 +127,25 @@ void PlayDataSlotLayer::setupEmptySlot() {
   constexpr float kChoiceGap = 10;
 
   addLabel(text(kEmptyTitleText), kTitlePosition, 0)->setOpacity(kFaintText);
-  addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1)->setOpacity(kFaintText);
+  Label* prefix = addLabel(text(kDifficultyText), {kChoicesLeft, kSecondLine}, 1);
+  prefix->setOpacity(kFaintText);
+  prefix->setZOrder(kButtonDepth);
 
-  Node* cursor = zald::Effect::create({}, EffectId::kDifficultyCursor);
-  addChild(cursor, kLabelDepth);
+  cursor_ = zald::Effect::create({}, EffectId::kDifficultyCursor);
+  if (cursor_) cursor_->setTag(kCursorTag);
+  addChild(cursor_, kLabelDepth);
 
-  float left = kChoicesLeft;
-  for (const zald::Difficulty difficulty : {zald::DIFFICULTY_EASY, zald::DIFFICULTY_NORMAL}) {
-    Widget* button = makeCaptionedButton("difficultyGuide.png",
-                                         difficulty == zald::DIFFICULTY_EASY ? kEasyText : kNormalText);
-    const float width = button->getContentSize().width;
-    const Vec2 position{left + width / 2, kSecondLine};
-    left += width + kChoiceGap;
-
-    if (cursor && difficulty == difficulty_) cursor->setPosition(position);
-    place(this, button, position, kButtonDepth)->setPressHandler([=, this] {
-      if (locked_) return;
-      playFX(Sound::fx_Click_03);
-      if (cursor) cursor->setPosition(position);
-      difficulty_ = difficulty;
-    });
-  }
+  const auto addChoice = [&](int textId, float x) {
+    Widget* button = makeCaptionedButton("difficultyGuide.png", textId);
+    return place(this, button, {x + button->getContentSize().width / 2, kSecondLine}, kButtonDepth);
+  };
+  easyButton_ = addChoice(kEasyText, kChoicesLeft);
+  easyButton_->setTag(kEasyButtonTag);
+  easyButton_->setPressHandler([this] { onTouchBegan_forDifficultySelect_Easy(); });
+  normalButton_ = addChoice(kNormalText, kChoicesLeft + easyButton_->getContentSize().width + kChoiceGap);
+  normalButton_->setTag(kNormalButtonTag);
+  normalButton_->setPressHandler([this] { onTouchBegan_forDifficultySelect_Normal(); });
+  if (cursor_) cursor_->setPosition(easyButton_->getPosition());
 }
 
 Label* PlayDataSlotLayer::addLabel(std::string text, Vec2 position, float anchorX) {
@@ -144,34 +154,49 @@ Label* PlayDataSlotLayer::addLabel(std::string text, Vec2 position, float anchor
   return label;
 }
 
+void PlayDataSlotLayer::onTouchBegan_forDifficultySelect_Easy() { selectDifficulty(zald::DIFFICULTY_EASY); }
+
+void PlayDataSlotLayer::onTouchBegan_forDifficultySelect_Normal() {
+  selectDifficulty(zald::DIFFICULTY_NORMAL);
+}
+
+void PlayDataSlotLayer::selectDifficulty(zald::Difficulty chosen) {
+  if (locked) return;
+  playFX(Sound::fx_Click_03);
+  const Widget* button = chosen == zald::DIFFICULTY_EASY ? easyButton_ : normalButton_;
+  if (cursor_) cursor_->setPosition(button->getPosition());
+  difficulty = chosen;
+}
+
 void PlayDataSlotLayer::onTouchBegan_forStartGame() {
-  if (std::exchange(locked_, true)) return;
+  if (std::exchange(locked, true)) return;
   playFX(Sound::fx_Click_03);
   unschedule(kClearTimer);
-  onStart_(slotIndex_, difficulty_);
+  onStart(slotIndex, difficulty);
 }
 
 void PlayDataSlotLayer::onTouchBegan_forClearSlot(const Touch& touch) {
-  if (locked_) return;
+  if (locked) return;
   if (touch.type == TouchEventType::kBegan) {
     playFX(Sound::fx_Click_03);
     showCountdown(true);
-    clearHoldTime_ = 0;
+    clearHoldTime = 0;
     updateForClearSlot(0);
     schedule(kClearTimer, 0, [this](float dt) { updateForClearSlot(dt); });
   } else if (touch.isLifted()) {
     showCountdown(false);
+    clearHoldTime = 0;
     unschedule(kClearTimer);
   }
 }
 
 void PlayDataSlotLayer::updateForClearSlot(float dt) {
-  clearHoldTime_ += dt;
-  const int secondsLeft = std::max(0, kClearHoldSeconds - static_cast<int>(clearHoldTime_));
+  clearHoldTime += dt;
+  const int secondsLeft = std::max(0, kClearHoldSeconds - static_cast<int>(clearHoldTime));
   countdownLabel_->setString(insertNumber(text(kCountdownText), secondsLeft));
-  if (clearHoldTime_ <= kClearHoldSeconds) return;
+  if (clearHoldTime <= kClearHoldSeconds) return;
   unschedule(kClearTimer);
-  onClear_(slotIndex_);
+  onClear(slotIndex);
 }
 
 void PlayDataSlotLayer::showCountdown(bool shown) {

@@ -5,6 +5,7 @@
 #include "save/difficulty.h"
 
 class Label;
+class Widget;
 
 namespace NS_PLAYDATASELECT_SCENE {
 
@@ -25,17 +26,24 @@ class PlayDataSlotLayer : public Node {
   void setupEmptySlot();
   Label* addLabel(std::string text, Vec2 position, float anchorX = 0.5f);
 
+  void onTouchBegan_forDifficultySelect_Easy();
+  void onTouchBegan_forDifficultySelect_Normal();
+  void selectDifficulty(zald::Difficulty chosen);
   void onTouchBegan_forStartGame();
   void onTouchBegan_forClearSlot(const Touch& touch);
   void updateForClearSlot(float dt);
   void showCountdown(bool shown);
 
-  int slotIndex_;
-  StartHandler onStart_;
-  ClearHandler onClear_;
-  zald::Difficulty difficulty_ = zald::DIFFICULTY_EASY;
-  bool locked_ = false;
-  float clearHoldTime_ = 0;
+  int slotIndex;
+  StartHandler onStart;
+  ClearHandler onClear;
+  zald::Difficulty difficulty = zald::DIFFICULTY_EASY;
+  // Once started, the layer ignores its buttons.
+  bool locked = false;
+  float clearHoldTime = 0;
+  Node* cursor_ = nullptr;
+  Widget* easyButton_ = nullptr;
+  Widget* normalButton_ = nullptr;
   Label* difficultyLabel_ = nullptr;
   Label* progressLabel_ = nullptr;
   Label* countdownLabel_ = nullptr;

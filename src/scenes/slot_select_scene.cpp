@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kSlotDelay = 1;
 constexpr std::uint8_t kShadeOpacity = 120;
+constexpr int kShadeTag = 1001;
 // From the middle of the window.
 constexpr Vec2 kFirstSlot{0, 87};
 constexpr Vec2 kSlotStep{0, -70};
@@ -38,6 +39,7 @@ Scene* goRestartScene() { return playDataSlotSelectScene::create(); }
 playDataSlotSelectScene::playDataSlotSelectScene() {
   addChild(zald::UI::BackgroundObject01::create(), 0);
   auto* shade = makeNode<ColorLayer>(kBlack, kShadeOpacity);
+  shade->setTag(kShadeTag);
   addChild(shade, 1);
 
   const Vec2 center = getContentSize().center();
@@ -47,8 +49,9 @@ playDataSlotSelectScene::playDataSlotSelectScene() {
                                   std::bind_front(&playDataSlotSelectScene::onClearSlot, this));
     place(shade, layer, center + kFirstSlot + kSlotStep * static_cast<float>(slot), 2);
   }
-  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)
-      ->setPressHandler(leaveOnPress(goMoveTitleScene));
+  place(shade, makeIconButton(kLeaveFrame), center + kBackButton, 2)->setPressHandler([this] {
+    onTouchBegan_forMoveTitleScene();
+  });
 }
 
 void playDataSlotSelectScene::onEnter() {
@@ -57,7 +60,7 @@ void playDataSlotSelectScene::onEnter() {
 }
 
 void playDataSlotSelectScene::onStartGame(int slot, zald::Difficulty difficulty) {
-  if (isLocked()) return;
+  if (locked) return;
   zald::UserStats::selectUserStat(slot);
   RegionClearResults::selectDataSlot(slot);
   if (RegionClearResults::isActive()) return leave(kSlotDelay, goStartGame);
@@ -69,8 +72,10 @@ void playDataSlotSelectScene::onStartGame(int slot, zald::Difficulty difficulty)
 }
 
 void playDataSlotSelectScene::onClearSlot(int slot) {
-  if (isLocked()) return;
+  if (locked) return;
   zald::UserStats::clearSaveData(slot);
   RegionClearResults::clearSaveData(slot);
   leave(kSlotDelay, goRestartScene);
 }
+
+void playDataSlotSelectScene::onTouchBegan_forMoveTitleScene() { leaveWithClick(goMoveTitleScene); }

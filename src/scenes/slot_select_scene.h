@@ -16,4 +16,5 @@ class playDataSlotSelectScene : public MenuScene {
   // A slot in use keeps its own difficulty.
   void onStartGame(int slot, zald::Difficulty difficulty);
   void onClearSlot(int slot);
+  void onTouchBegan_forMoveTitleScene();
 };

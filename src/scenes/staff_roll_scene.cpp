@@ -136,7 +136,8 @@ class staffRollViewProcess : public FSM::Engine {
 namespace {
 
 constexpr float kFastForward = 4;
-constexpr int kControlsDepth = 1;
+constexpr int kButtonLayerDepth = 1;
+constexpr int kControlsDepth = 100;
 
 zald::customAnimationObject* makeHero() {
   const auto record = common::monsterInfoTable::get(common::monsterInfo::kHeroIdx);
@@ -158,11 +159,12 @@ staffRollScene::staffRollScene() {
 
   addEngine(std::make_unique<AI::staffRollAI::staffRollViewProcess>(this, label, hero));
   addControls();
-  onSpace([this] { requestSkip(); });
 }
 
 void staffRollScene::addControls() {
   constexpr float kInset = 30;
+  buttonLayer = makeNode<Node>();
+  addChild(buttonLayer, kButtonLayerDepth);
   const float right = getContentSize().width - kInset;
 
   pauseButton_ = addButton("pauseAndResumeButton_01.png", {right, kInset});
@@ -176,19 +178,19 @@ void staffRollScene::addControls() {
   stopButton_ = addButton(kLeaveFrame, {kInset, kInset});
   stopButton_->setPressHandler([this] { onTouchEvent_forStop(); });
 
-  pauseInfo_ = addHint("staffRollInfo00.png", 0.5f);
-  speedUpInfo_ = addHint("staffRollInfo01.png", 2);
+  pauseInfo = addHint("staffRollInfo00.png", 0.5f);
+  speedUpInfo = addHint("staffRollInfo01.png", 2);
 }
 
 Widget* staffRollScene::addButton(std::string_view frame, Vec2 position) {
-  return buttons_.emplace_back(place(this, makeIconButton(frame), position, kControlsDepth));
+  return buttons_.emplace_back(place(buttonLayer, makeIconButton(frame), position, kControlsDepth));
 }
 
 Node* staffRollScene::addHint(std::string_view frame, float heights) {
   Node* hint = Sprite::createFromFrame(frame);
   if (!hint) hint = makeNode<Node>();
   hint->setVisible(false);
-  return place(this, hint, {getContentSize().width / 2, heights * hint->getContentSize().height + 10},
+  return place(buttonLayer, hint, {getContentSize().width / 2, heights * hint->getContentSize().height + 10},
                kControlsDepth);
 }
 
@@ -196,13 +198,19 @@ void staffRollScene::onEnter() {
   DrivenScene::onEnter();
   common::zaldSound::stopBGM();
   common::zaldSound::playBGM(Music::kStaffRoll);
+  listenForSpace([this] { requestSkip(); });
 }
 
-void staffRollScene::update(float dt) { DrivenScene::update(speedUp_ ? dt * kFastForward : dt); }
+void staffRollScene::onExit() {
+  releaseTouchCallback();
+  DrivenScene::onExit();
+}
+
+void staffRollScene::update(float dt) { DrivenScene::update(speedUp ? dt * kFastForward : dt); }
 
 void staffRollScene::setPaused(bool paused) {
   playFX(Sound::fx_Click_03);
-  pauseInfo_->setVisible(paused);
+  pauseInfo->setVisible(paused);
   pauseButton_->setVisible(!paused);
   resumeButton_->setVisible(paused);
   if (paused) return director().pause();
@@ -211,9 +219,9 @@ void staffRollScene::setPaused(bool paused) {
 
 void staffRollScene::onTouchEvent_forPlay2X(const Touch& touch) {
   if (touch.type == TouchEventType::kMoved) return;
-  speedUp_ = !touch.isLifted();
-  speedUpInfo_->setVisible(speedUp_);
-  if (speedUp_) playFX(Sound::fx_Click_03);
+  speedUp = !touch.isLifted();
+  speedUpInfo->setVisible(speedUp);
+  if (speedUp) playFX(Sound::fx_Click_03);
 }
 
 void staffRollScene::onTouchEvent_forStop() {

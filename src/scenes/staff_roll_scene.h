@@ -15,6 +15,7 @@ class staffRollScene : public DrivenScene {
   staffRollScene();
 
   void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
 
  private:
@@ -32,11 +33,13 @@ class staffRollScene : public DrivenScene {
   void releaseTouchCallback();
   void updateForNext() override;
 
+  // The four buttons and the two hints.
+  Node* buttonLayer = nullptr;
   std::vector<Widget*> buttons_;
   Widget* pauseButton_ = nullptr;
   Widget* resumeButton_ = nullptr;
   Widget* stopButton_ = nullptr;
-  Node* pauseInfo_ = nullptr;
-  Node* speedUpInfo_ = nullptr;
-  bool speedUp_ = false;
+  Node* pauseInfo = nullptr;
+  Node* speedUpInfo = nullptr;
+  bool speedUp = false;
 };

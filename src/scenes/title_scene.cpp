@@ -1,6 +1,7 @@
 #include "scenes/title_scene.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/company_scene.h"
 #include "framework/achievements.h"
@@ -9,6 +10,7 @@
 #include "platform/color_layer.h"
 #include "platform/director.h"
 #include "platform/sprite.h"
+#include "platform/sprite_cache.h"
 #include "player/hud/title_pictures.h"
 #include "player/items/inventory.h"
 #include "save/user_stats.h"
@@ -39,13 +41,16 @@ constexpr float kFadeInRate = 100;
 constexpr float kDimRate = kOpaque * 0.85f;
 constexpr float kBrightenRate = kOpaque * 0.65f;
 
+// The picture is needed for this scene alone, so it goes with its sprite.
 Sprite* loadPicture(const std::string& path) {
   Sprite* picture = Sprite::createFromFile(path);
-  if (picture) picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+  if (!picture) return nullptr;
+  picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+  spriteCache().removeTexture(picture->getTexture());
   return picture;
 }
 
-void setOpacities(const std::array<Node*, 3>& nodes, float opacity) {
+void setOpacities(std::initializer_list<Node*> nodes, float opacity) {
   for (Node* node : nodes) {
     if (node) node->setOpacity(static_cast<std::uint8_t>(opacity));
   }
@@ -79,8 +84,6 @@ titleScene::titleScene() {
   addChild(background);
   addPictures(background);
   addButtons(background);
-  addClearSquare();
-  listen({.onKeyPressed = [this](KeyCode key) { onKeyPressed(key); }});
 }
 
 void titleScene::addPictures(Node* background) {
@@ -97,24 +100,21 @@ void titleScene::addPictures(Node* background) {
     return half;
   };
   const bool japanese = common::Setting::isJapaneseOnly();
-  Sprite* left =
+  titleImage01 =
       addHalf(japanese ? "textures/titleJp_01.png" : "textures/titleKr_01.png", kLeftHalf, kPictureDepth);
-  Sprite* right = addHalf("textures/titleJp_02.png", kRightHalf, kPictureDepth);
-  Sprite* leftGlow = addHalf("textures/titleJp_03.png", kLeftHalf, kGlowDepth);
-  Sprite* rightGlow = addHalf("textures/titleJp_04.png", kRightHalf, kGlowDepth);
+  titleImage02 = addHalf("textures/titleJp_02.png", kRightHalf, kPictureDepth);
+  titleImage03 = addHalf("textures/titleJp_03.png", kLeftHalf, kGlowDepth);
+  titleImage04 = addHalf("textures/titleJp_04.png", kRightHalf, kGlowDepth);
 
-  const float scale = right ? right->getScaleX() : 1;
-  Sprite* sparkle = place(background, loadPicture("textures/titleJp_05.png"),
-                          window.center() + Vec2{30, 40} * scale, kSparkleDepth);
-  if (sparkle) sparkle->setScale(scale);
+  const float scale = titleImage02 ? titleImage02->getScaleX() : 1;
+  titleImage05 = place(background, loadPicture("textures/titleJp_05.png"),
+                       window.center() + Vec2{30, 40} * scale, kSparkleDepth);
+  if (titleImage05) titleImage05->setScale(scale);
 
-  Node* logo = place(background, zald::UI::TitleObject::create(0.4f * window.height / kLayoutHeight),
-                     {std::trunc(window.width * 0.75f), std::trunc(window.height * 0.7f)}, kLogoDepth);
+  titleObject = place(background, zald::UI::TitleObject::create(0.4f * window.height / kLayoutHeight),
+                      {std::trunc(window.width * 0.75f), std::trunc(window.height * 0.7f)}, kLogoDepth);
 
-  stills_ = {left, right, logo};
-  glows_ = {leftGlow, rightGlow, sparkle};
-  setOpacities(stills_, 0);
-  setOpacities(glows_, 0);
+  setOpacities({titleImage01, titleImage02, titleImage03, titleImage04, titleImage05, titleObject}, 0);
 }
 
 void titleScene::addButtons(Node* background) {
@@ -131,13 +131,13 @@ void titleScene::addButtons(Node* background) {
           {window.width * 0.09f + size.width / 2, window.height * 0.2f + row++ * size.height * 1.35f},
           kButtonDepth);
   };
-  addToColumn("staffbutton.png", leaveOnPress(goStaffroll));
-  addToColumn("settingbutton.png", leaveOnPress(goSetting));
-  addToColumn("achivementbutton.png", common::AchivementProcessWrapper::showAchivementUI);
+  addToColumn("staffbutton.png", [this] { onTouchBegan_forStaffrollButton(); });
+  addToColumn("settingbutton.png", [this] { onTouchBegan_forSettingButton(); });
+  addToColumn("achivementbutton.png", [this] { onTouchBegan_forAchievementButton(); });
 
   Widget* start = makeCaptionedButton("startbutton.png", kStartText);
   start->setScale(scale);
-  start->setPressHandler(leaveOnPress(goNext));
+  start->setPressHandler([this] { onTouchBegan_forStartButton(); });
   place(background, start, {window.width * 0.85f, window.height * 0.2f}, kPictureDepth);
 }
 
@@ -145,7 +145,17 @@ void titleScene::addButtons(Node* background) {
 void titleScene::addClearSquare() {
   const float height = getContentSize().height;
   const float side = 0.1f * height;
+  spriteCache().addSheet("textures/ui0001.plist");
   auto* square = makeNode<Widget>(Size{side, side});
+  square->setOpacity(100);
+  if (Sprite* piece = Sprite::createFromFrame("pieceOfRed.png")) {
+    piece->setOpacity(0);
+    piece->setAnchorPoint({0, 0});
+    const Size size = piece->getContentSize();
+    if (size.width > 0 && size.height > 0) piece->setScale(side / size.width, side / size.height);
+    piece->getTexture().setFilter(platform::Texture::Filter::kNearest);
+    square->addChild(piece);
+  }
   square->setTouchHandler([this](const Touch& touch) { onTouchEvent_ClearSaveData(touch); });
   place(this, square, {side / 2, height - side / 2}, 2);
 }
@@ -154,40 +164,58 @@ void titleScene::onEnter() {
   MenuScene::onEnter();
   common::zaldSound::playBGM(Music::kOpening);
   schedule("updateForTitleImage", 0, [this](float dt) { updateForTitleImage(dt); });
+  keyboardListener = addListener({.onKeyPressed = [this](KeyCode key) { onKeyPressed(key); }});
+  addClearSquare();
+}
+
+void titleScene::onExit() {
+  removeListener(keyboardListener);
+  unschedule("updateForTitleImage");
+  MenuScene::onExit();
 }
 
 void titleScene::updateForTitleImage(float dt) {
-  imageTimer_ += dt;
-  switch (imagePhase_) {
-    case ImagePhase::kFadeIn: {
-      const float opacity = std::min(imageTimer_ * kFadeInRate, kOpaque);
-      setOpacities(stills_, opacity);
-      setOpacities(glows_, opacity);
-      if (opacity == kOpaque) setImagePhase(ImagePhase::kRest);
+  const auto pulse = [this](float opacity) {
+    setOpacities({titleImage03, titleImage04, titleImage05}, opacity);
+    return static_cast<int>(opacity);
+  };
+  switch (imagePhase) {
+    case kFadeIn:
+      if (!titleObject) break;
+      // The first picture shows the fade's whole number, which is below full as long as the fade is.
+      if (imageFade < kOpaque) {
+        imageFade += kFadeInRate * dt;
+        setOpacities({titleImage01, titleImage02, titleImage03, titleImage04, titleImage05, titleObject},
+                     std::min(imageFade, kOpaque));
+      } else {
+        setImagePhase(kRest);
+      }
       break;
-    }
-    case ImagePhase::kRest:
-      if (imageTimer_ > kRestSeconds) setImagePhase(ImagePhase::kDim);
+    case kRest:
+      imageTimer += dt;
+      if (imageTimer > kRestSeconds) setImagePhase(kDim);
       break;
-    case ImagePhase::kDim: {
-      const float opacity = std::max(kOpaque - imageTimer_ * kDimRate, kDimmest);
-      setOpacities(glows_, opacity);
-      if (opacity == kDimmest) setImagePhase(ImagePhase::kBrighten);
+    case kDim:
+      if (!titleImage03) break;
+      imageTimer += dt;
+      if (pulse(std::max(kOpaque - imageTimer * kDimRate, kDimmest)) <= kDimmest) setImagePhase(kBrighten);
       break;
-    }
-    case ImagePhase::kBrighten: {
-      const float opacity = std::min(kDimmest + imageTimer_ * kBrightenRate, kOpaque);
-      setOpacities(glows_, opacity);
-      if (opacity == kOpaque) setImagePhase(ImagePhase::kRest);
+    case kBrighten:
+      imageTimer += dt;
+      if (pulse(std::min(kDimmest + imageTimer * kBrightenRate, kOpaque)) == kOpaque) setImagePhase(kRest);
       break;
-    }
   }
 }
 
-void titleScene::setImagePhase(ImagePhase phase) {
-  imagePhase_ = phase;
-  imageTimer_ = 0;
+void titleScene::setImagePhase(int phase) {
+  imagePhase = phase;
+  imageTimer = 0;
 }
+
+void titleScene::onTouchBegan_forStartButton() { leaveWithClick(goNext); }
+void titleScene::onTouchBegan_forSettingButton() { leaveWithClick(goSetting); }
+void titleScene::onTouchBegan_forStaffrollButton() { leaveWithClick(goStaffroll); }
+void titleScene::onTouchBegan_forAchievementButton() { common::AchivementProcessWrapper::showAchivementUI(); }
 
 void titleScene::onKeyPressed(KeyCode key) {
   if (key == KeyCode::kSpace) leave(kMenuDelay, goNext);
@@ -195,13 +223,13 @@ void titleScene::onKeyPressed(KeyCode key) {
 }
 
 void titleScene::onTouchEvent_ClearSaveData(const Touch& touch) {
-  if (touch.type == TouchEventType::kBegan && !isLocked()) {
+  if (touch.type == TouchEventType::kBegan && !locked) {
     playFX(Sound::fx_Click_03);
-    setLocked(true);
-    holdingClear_ = true;
+    locked = true;
+    holdingClear = true;
     startLeaving(kClearHoldSeconds, goNext_withClearSaveData);
-  } else if (touch.isLifted() && std::exchange(holdingClear_, false)) {
-    setLocked(false);
+  } else if (touch.isLifted() && std::exchange(holdingClear, false)) {
+    locked = false;
     cancelLeaving();
   }
 }

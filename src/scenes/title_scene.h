@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/input.h"
 #include "scenes/menu_scene.h"
+
+class Sprite;
 
 // The title picture, and the ways from it to the slots, the settings and the staff roll.
 class titleScene : public MenuScene {
@@ -13,24 +13,36 @@ class titleScene : public MenuScene {
   titleScene();
 
   void onEnter() override;
+  void onExit() override;
 
  private:
-  enum class ImagePhase { kFadeIn, kRest, kDim, kBrighten };
+  enum ImagePhase { kFadeIn, kRest, kDim, kBrighten };
 
   void addPictures(Node* background);
   void addButtons(Node* background);
   void addClearSquare();
 
   void updateForTitleImage(float dt);
-  void setImagePhase(ImagePhase phase);
+  void setImagePhase(int phase);
 
-  void onKeyPressed(KeyCode key);
+  void onTouchBegan_forStartButton();
+  void onTouchBegan_forSettingButton();
+  void onTouchBegan_forStaffrollButton();
+  void onTouchBegan_forAchievementButton();
   void onTouchEvent_ClearSaveData(const Touch& touch);
+  void onKeyPressed(KeyCode key);
 
-  // A missing picture is null.
-  std::array<Node*, 3> stills_{};  // The two halves of the picture, and the logo.
-  std::array<Node*, 3> glows_{};   // The lights that pulse over it.
-  ImagePhase imagePhase_ = ImagePhase::kFadeIn;
-  float imageTimer_ = 0;
-  bool holdingClear_ = false;
+  ListenerHandle keyboardListener;
+  bool holdingClear = false;
+  // The two halves of the picture, the lights that pulse over them, and a sparkle. A missing picture is
+  // null, and the animation passes it by.
+  Sprite* titleImage01 = nullptr;
+  Sprite* titleImage02 = nullptr;
+  Sprite* titleImage03 = nullptr;
+  Sprite* titleImage04 = nullptr;
+  Sprite* titleImage05 = nullptr;
+  Node* titleObject = nullptr;
+  float imageFade = 0;
+  int imagePhase = kFadeIn;
+  float imageTimer = 0;
 };

@@ -13,8 +13,9 @@ std::bitset<32> readDropCategories(const Json& list) {
   return categories;
 }
 
+// Any document but null is a condition; one that is no object has none of the members, so it reads as 0.
 itemInfo::DropCondition readDropCondition(const Json& condition) {
-  if (!condition.isObject()) return {};
+  if (condition.isNull()) return {};
   return {
       .type = condition["type"].asEnum<GameFlags::eProgressType>(),
       .flag = condition["flag"].asInt(),

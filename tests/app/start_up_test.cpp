@@ -43,6 +43,9 @@ TEST_F(StartUp, TheSplashWaitsForAMissingTableAndNamesItOnce) {
   files.assets.clear();
   run(2.2f);
   EXPECT_TRUE(showsSplash());
+  // The logos are on screen, held by their sprites alone.
+  EXPECT_FALSE(spriteCache().hasTexture("textures/companyLogo.png"));
+  EXPECT_FALSE(spriteCache().hasTexture("textures/publisherLogo.png"));
   EXPECT_TRUE(runUntil([&] { return !showsSplash(); }, 0.25f));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/window.h"
+#include "save/region_clear_results.h"
 #include "support/test_host.h"
 
 namespace test {
@@ -24,6 +25,8 @@ struct OffscreenHost : OffscreenDrivers {
     director.setDesignResolution(points);
     director.replaceScene(scene);
     director.tick(kTick);
+    // The slots are read once a launch, and each host is a launch of its own.
+    zald::RegionClearResults::unload();
   }
 
   TempDirectory saves;

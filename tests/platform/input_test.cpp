@@ -92,6 +92,20 @@ TEST_F(Input, AHandlerMayRemoveItselfAndOtherListeners) {
   EXPECT_THAT(hear(), ElementsAre("cleared"));
 }
 
+TEST_F(Input, ANodeKeepsItsListenersApartAndDropsOneByItsHandle) {
+  auto keyNote = [this](std::string line) {
+    return InputListener{.onKeyPressed = [this, line](KeyCode) { heard.push_back(line); }};
+  };
+  const auto keys = scene->addListener(keyNote("keys"));
+  scene->addListener(keyNote("more keys"));
+  test::press(KeyCode::kA);
+  EXPECT_THAT(hear(), ElementsAre("keys", "more keys"));
+
+  scene->removeListener(keys);
+  test::press(KeyCode::kS);
+  EXPECT_THAT(hear(), ElementsAre("more keys"));
+}
+
 TEST_F(Input, WhatFollowsASceneChangeGoesToTheNewScene) {
   addListener(scene, "old");
   addWidget(scene, "")->setPressHandler([this] {

@@ -63,6 +63,7 @@ const Counter kCounters[] = {
 void readSaves() {
   GameFlags::load();
   UserStats::load();
+  RegionClearResults::unload();
   RegionClearResults::load();
   UserSetting::load();
 }

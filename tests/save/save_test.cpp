@@ -30,6 +30,7 @@ struct Saves : testing::Test, test::TestHost {
   static void restart() {
     GameFlags::load();
     UserStats::load();
+    Slots::unload();
     Slots::load();
     UserSetting::load();
   }
@@ -137,6 +138,15 @@ TEST_F(Saves, EverythingSurvivesARestartInItsOwnSlot) {
   EXPECT_FALSE(Slots::isActive());
   EXPECT_EQ(UserStats::get_GEM_Amount(), 0);
   EXPECT_THAT(flags(), testing::Each(0));
+}
+
+TEST_F(Saves, LoadingTheSlotsAgainInTheSameRunChangesNothing) {
+  Slots::selectDataSlot(1);
+  Slots::activeCurrentDataSlot();
+  Slots::load();
+  EXPECT_TRUE(Slots::isActive());
+  Slots::selectDataSlot(0);
+  EXPECT_FALSE(Slots::isActive());
 }
 
 TEST_F(Saves, WhatDoesNotExistIsNotStored) {

@@ -1,6 +1,7 @@
 #include "app/company_scene.h"
 #include "framework/effect.h"
 #include "level/region.h"
+#include "platform/sprite_cache.h"
 #include "scenes/front_end.h"
 #include "scenes/opening_scene.h"
 #include "scenes/scene_parts.h"
@@ -81,6 +82,19 @@ TEST_F(FirstStart, EachSettingsScreenLeadsBackToTheMenuThatOpenedIt) {
     click(kLeaveFrame);
     EXPECT_TRUE(forIntro ? reaches<playDataSlotSelectScene>() : reaches<titleScene>());
   }
+}
+
+TEST_F(Opening, ShowsEachCardOnTheUpdateAfterItsTurnAndLeavesNothingInTheCache) {
+  show(openingScene::create());
+  EXPECT_FALSE(spriteCache().hasFont(common::Setting::getFontPath_forScript()));
+  EXPECT_FALSE(spriteCache().hasTexture("textures/ui0001.png"));
+  EXPECT_TRUE(pictures("towerPiece.png").empty());
+  EXPECT_TRUE(texts().empty());
+
+  tick();
+  ASSERT_EQ(shown<Label>().size(), 1u);
+  EXPECT_EQ(shown<Label>()[0]->getOpacity(), 0);
+  EXPECT_EQ(pictures("towerPiece.png").size(), 1u);
 }
 
 TEST_F(Opening, LeavesItsPicturesWhereTheCardsBroughtThem) {

@@ -93,6 +93,7 @@ TEST_F(Result, SavesTheRunWithItsCoinsOnLeaving) {
 
   test::tap(Vec2{100, 100});
   ASSERT_TRUE(reaches<zald::loadingSceneWithDownStairEffect>(0.2f));
+  zald::RegionClearResults::unload();
   zald::RegionClearResults::load();
   EXPECT_EQ(zald::RegionClearResults::get(100).remainGOLD, 23);
 }

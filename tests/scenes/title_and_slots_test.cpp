@@ -1,5 +1,6 @@
 #include "app/company_scene.h"
 #include "level/region.h"
+#include "platform/sprite_cache.h"
 #include "save/region_clear_results.h"
 #include "save/user_stats.h"
 #include "scenes/front_end.h"
@@ -29,6 +30,7 @@ void fillSlot(int slot, int regionsCleared = 1) {
 
 // What the next launch would find in each slot.
 std::vector<std::string> savedSlots() {
+  RegionClearResults::unload();
   RegionClearResults::load();
   UserStats::load();
   std::vector<std::string> slots;
@@ -65,7 +67,7 @@ TEST_F(Title, HoldingTheCornerErasesEverythingAndStartsOver) {
 }
 
 TEST_F(Title, FadesInAndPulsesWithAPictureMissing) {
-  files.assets["textures/titleJp_01.png"] = files.assets["textures/titleJp_03.png"] = std::nullopt;
+  files.assets["textures/titleJp_01.png"] = std::nullopt;
   show(titleScene::create());
   const Sprite* picture = shown<Sprite>().at(0);
   const Sprite* glow = shown<Sprite>().at(1);
@@ -76,6 +78,15 @@ TEST_F(Title, FadesInAndPulsesWithAPictureMissing) {
   EXPECT_TRUE(runUntil([&] { return glow->getOpacity() == 120; }, 1.6f));
   EXPECT_EQ(picture->getOpacity(), 255);
   EXPECT_TRUE(runUntil([&] { return glow->getOpacity() == 255; }, 0.9f));
+}
+
+TEST_F(Title, ItsPicturesLastOnlyAsLongAsTheirSpritesAndItsCornerIsRed) {
+  show(titleScene::create());
+  for (const char* path : {"textures/titleJp_01.png", "textures/titleJp_02.png", "textures/titleJp_03.png",
+                           "textures/titleJp_04.png", "textures/titleJp_05.png"}) {
+    EXPECT_FALSE(spriteCache().hasTexture(path)) << path;
+  }
+  EXPECT_EQ(pictures("pieceOfRed.png").size(), 1u);
 }
 
 TEST_F(Title, ShowsTheAchievementsWithoutLockingAndOpensThePracticeRoom) {

@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "save/region_clear_results.h"
 
 namespace test {
 
@@ -81,6 +82,8 @@ TestHost::TestHost(const HostOptions& options)
     : files(assetDirectory(), options.saveDirectory.empty() ? tempDirectory.path() : options.saveDirectory),
       entropy(options.seed) {
   director.setDesignResolution({512, 384});
+  // The slots are read once a launch, and each host is a launch of its own.
+  zald::RegionClearResults::unload();
 }
 
 void TestHost::tick(int count, float dt) {

@@ -68,6 +68,21 @@ TEST_F(Tables, AMonsterReadsItsNestedTexts) {
   EXPECT_EQ(monsterInfoTable::getRandomEpicMonsterIDX(), 7);
 }
 
+TEST_F(Tables, AnItemsDropConditionIsReadFromWhateverDocumentItHolds) {
+  load<itemInfo>(R"([{"idx": 1, "dropCondition": "null"}, {"idx": 2, "dropCondition": "not json"},
+                     {"idx": 3, "dropCondition": "{}"}, {"idx": 4, "dropCondition": "[1, 2]"},
+                     {"idx": 5, "dropCondition": "7"},
+                     {"idx": 6, "dropCondition": "{\"type\": 2, \"flag\": 4, \"value\": true}"}])");
+  using Type = zald::GameFlags::eProgressType;
+  const auto condition = [](int idx) {
+    const auto& read = itemInfoTable::get(idx)->dropCondition;
+    return std::tuple(read.type, read.flag, read.value);
+  };
+  for (int idx : {1, 2}) EXPECT_EQ(condition(idx), std::tuple(Type::kNoCondition, -1, false)) << idx;
+  for (int idx : {3, 4, 5}) EXPECT_EQ(condition(idx), std::tuple(Type(0), 0, false)) << idx;
+  EXPECT_EQ(condition(6), std::tuple(Type(2), 4, true));
+}
+
 TEST_F(Tables, AProjectileIsASensorUnlessItSaysOtherwise) {
   load<projectileInfo>(R"([
       {"idx": 1, "rotate": 2, "attackArea": "{\"shape\": 4, \"points\": [[0, 1], [2, 3.5]]}"},
