@@ -221,6 +221,27 @@ TEST_F(BatKing, LandsWhereTheHeroWasEarlyInTheHoverButClearOfWalls) {
   }
 }
 
+TEST_F(BatKing, OnATallerWindowHeRisesFartherButFallsFromJustOutOfSight) {
+  const struct TallWindow {
+    TallWindow() { ::director().setDesignResolution({usual.width, usual.height * 2}); }
+    ~TallWindow() { ::director().setDesignResolution(usual); }
+    const Size usual = ::director().getWinSize();
+  } tallWindow;
+  wake();
+  const auto heightOfView = [this] {
+    return monster().getViewPosition().y - monster().getViewPosition_origin().y;
+  };
+  float risen = 0;
+  ASSERT_TRUE(recordUntil([&] {
+    risen = std::max(risen, heightOfView());
+    return isHidden();
+  }));
+  const float outOfSight = ::director().getWinSize().height + monster().getViewSize().height;
+  EXPECT_NEAR(risen, outOfSight * 2, outOfSight * 0.05f);
+  ASSERT_TRUE(recordUntil([this] { return !isHidden(); }));
+  EXPECT_NEAR(heightOfView(), outOfSight, 1);
+}
+
 TEST_F(BatKing, HurtsByLandingButNotFromTheAir) {
   wake();
   ASSERT_TRUE(recordUntilPlaying(kAttack));
