@@ -139,6 +139,13 @@ struct BatKing : SlimeKing {
     throw std::runtime_error("the pattern never came");
   }
 
+  void clearHatchlings() {
+    for (zaldNode* actor : tagged(gameNodeTag::ACTOR)) {
+      if (actor != &monster()) actor->dead();
+    }
+    tick(2);
+  }
+
   Vec2 wayOf(const Fired& shot) const { return shot.position - monster().getPosition() - kMouth; }
 };
 
@@ -167,6 +174,8 @@ TEST_F(BatKing, FiresOnePatternAfterEachJumpAndNeverTheSameTwice) {
     if (enraged) enrage();
     std::set<size_t> sizes;
     for (size_t jump = 0, last = 0; jump < 20 && sizes.size() < shots.size(); ++jump) {
+      // A full room would let a pattern come twice.
+      clearHatchlings();
       const size_t size = nextPattern().size();
       EXPECT_NE(size, std::exchange(last, size));
       sizes.insert(size);
@@ -212,13 +221,31 @@ TEST_F(BatKing, LandsWhereTheHeroWasEarlyInTheHoverButClearOfWalls) {
   }
 }
 
+TEST_F(BatKing, OnATallerWindowHeRisesFartherButFallsFromJustOutOfSight) {
+  const struct TallWindow {
+    TallWindow() { ::director().setDesignResolution({usual.width, usual.height * 2}); }
+    ~TallWindow() { ::director().setDesignResolution(usual); }
+    const Size usual = ::director().getWinSize();
+  } tallWindow;
+  wake();
+  const auto heightOfView = [this] {
+    return monster().getViewPosition().y - monster().getViewPosition_origin().y;
+  };
+  float risen = 0;
+  ASSERT_TRUE(recordUntil([&] {
+    risen = std::max(risen, heightOfView());
+    return isHidden();
+  }));
+  const float outOfSight = ::director().getWinSize().height + monster().getViewSize().height;
+  EXPECT_NEAR(risen, outOfSight * 2, outOfSight * 0.05f);
+  ASSERT_TRUE(recordUntil([this] { return !isHidden(); }));
+  EXPECT_NEAR(heightOfView(), outOfSight, 1);
+}
+
 TEST_F(BatKing, HurtsByLandingButNotFromTheAir) {
   wake();
   ASSERT_TRUE(recordUntilPlaying(kAttack));
-  for (zaldNode* actor : tagged(gameNodeTag::ACTOR)) {
-    if (actor != &monster()) actor->dead();
-  }
-  tick(2);
+  clearHatchlings();
   hero().damagedSleepOff();
   moveHeroTo(inRoom(monster()));
   const int before = audio.count("pcdmg01");

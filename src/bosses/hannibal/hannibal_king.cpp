@@ -168,13 +168,14 @@ class AttackPatternIndicator : public TimedBossAction {
 // Adds the choice and the three attacks. A set opens with the rings, after its prelude if it has one.
 template <class P>
 P* withAttacks(P* package, const Manner& manner, const AttackSet& set, FSM::State* prelude = nullptr) {
+  if (prelude) package->addState(prelude, true);
   auto* choose = package->addState(new AttackPatternIndicator(set.minPatternWait, set.maxPatternWait));
   FSM::State* ground = groundPhase(manner, set.ground);
   for (FSM::State* attack : {ground, teleportPhase(manner, set.teleport), pincerPhase(manner, set.pincer)}) {
     choose->addNormalTransition(package->addState(attack, attack == ground && !prelude)->index());
     attack->addNormalTransition(choose->index());
   }
-  if (prelude) package->addState(prelude, true)->addNormalTransition(ground->index());
+  if (prelude) prelude->addNormalTransition(ground->index());
   return package;
 }
 

@@ -203,18 +203,17 @@ class RandomRestState : public Meditators::RestState {
 // Adds the round of choice, attack and rest. The phase starts with it, unless it has an opening to play
 // first.
 void setupPhase(FSM::Package& phase, const Tuning& tuning, const Form& form, FSM::State* opening = nullptr) {
-  auto* choose = phase.addState(new PatternIndicatorState, true);
-  auto* rest = phase.addState(new RandomRestState(tuning.restTimeMin, tuning.restTimeMax, form.rest));
+  if (opening) phase.addState(opening, true);
+  auto* choose = phase.addState(new PatternIndicatorState, !opening);
   FSM::State* const attacks[] = {
       new Attack1Phase(tuning.attack1, form.attack1), new Attack2Phase(tuning.attack2, form.attack2),
       new Attack3Phase(tuning.attack3, form.attack3), new Attack4Phase(tuning.attack4, form.attack4)};
+  for (FSM::State* attack : attacks) choose->addNormalTransition(phase.addState(attack)->index());
+  auto* rest = phase.addState(new RandomRestState(tuning.restTimeMin, tuning.restTimeMax, form.rest));
 
-  for (FSM::State* attack : attacks) {
-    choose->addNormalTransition(phase.addState(attack)->index());
-    attack->addNormalTransition(rest->index());
-  }
+  if (opening) opening->addNormalTransition(choose->index());
+  for (FSM::State* attack : attacks) attack->addNormalTransition(rest->index());
   rest->addNormalTransition(choose->index());
-  if (opening) phase.addState(opening, true)->addNormalTransition(choose->index());
 }
 
 }  // namespace

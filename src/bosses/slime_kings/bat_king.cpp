@@ -197,52 +197,32 @@ using WakeupPhase = CommonPackage::AnimationOnce;
 using HPCheckerState = RageGate;
 using IdleState = PoseState;
 using ScaleRecoveryPackage = KeepsShape<SequencePhase>;
+using CommonPackage::OnEnterCounter;
 
-// Runs two states in turn, and then gives the king his shape back.
-FSM::State* oneThenOther(FSM::State* first, FSM::State* second) {
-  return inSequence(new ScaleRecoveryPackage, {first, second});
-}
-
-// Makes the volleys of one phase.
+// Makes the volleys of one phase: each a duck and a spring, and then the shots, after which the king gets his
+// shape back.
 struct Volleys {
-  FSM::State* rings(int bullets, int repeat) const {
-    return repeated(new fireBulletLikeCircleShapeState(projectile, bullets), repeat);
+  FSM::State* ring(int bullets) const {
+    return volley(new fireBulletLikeCircleShapeState(projectile, bullets));
   }
 
-  FSM::State* spreads(int bullets, int repeat, float degrees) const {
-    return repeated(new fireBulletLikeGatlingState({projectile, bullets, degrees, kMuzzleDistance}), repeat);
+  FSM::State* spread(int bullets, float degrees) const {
+    return volley(new fireBulletLikeGatlingState({projectile, bullets, degrees, kMuzzleDistance}));
   }
 
-  FSM::State* repeated(FSM::Package* shots, int times) const {
-    enum Child { kVolley };
-    FSM::State* volley = oneThenOther(braking(new FireBulletReadyState(pose)), braking(shots));
-    return inSequence(new SequencePhase, {volley, repeatFrom(kVolley, times)});
+  FSM::State* volley(FSM::Package* shots) const {
+    return inSequence(new ScaleRecoveryPackage, {braking(new FireBulletReadyState(pose)), braking(shots)});
   }
 
   int projectile;
   ani::eIdx pose;
 };
 
-struct Moves {
-  ani::eIdx idlePose;
-  FSM::State* jump;
-  FSM::State* rings;
-  FSM::State* spreads;
-  FSM::State* summon;
-};
-
-// A phase is a loop of an idle spell, a jump and a drawn pattern.
-enum LoopChild { kIdle, kJump, kSelect };
-
-void addLoop(FSM::Package& phase, float idleTime, int summonEnemyLimit, const Moves& moves,
-             bool opensWithSummon) {
-  phase.addState(new IdleState(moves.idlePose))->addTimerTransition(kJump, idleTime);
-  phase.addState(moves.jump)->addNormalTransition(kSelect);
-  auto* select = phase.addState(new PatternSelectPhase(summonEnemyLimit));
-  for (FSM::State* pattern : {moves.rings, moves.spreads, moves.summon}) {
-    phase.addState(pattern, opensWithSummon && pattern == moves.summon)->addNormalTransition(kIdle);
-    select->addNormalTransition(pattern->index());
-  }
+// So many volleys of one kind and then so many of another, after which the king gets his shape back.
+FSM::State* twoVolleys(FSM::State* first, int firstRepeat, FSM::State* second, int secondRepeat) {
+  enum Child { kFirst, kFirstCounter, kSecond, kSecondCounter };
+  return inSequence(new ScaleRecoveryPackage,
+                    {first, repeatFrom(kFirst, firstRepeat), second, repeatFrom(kSecond, secondRepeat)});
 }
 
 }  // namespace
@@ -318,43 +298,68 @@ void slimeOfBatKing::setup() {
 }
 
 void slimeOfBatKing::setupPhase1(FSM::Package* phase, const Phase1& tuning) {
+  enum Child { kSummon, kIdle, kJump, kSelect, kRings, kRingCounter, kSpreads, kSpreadCounter };
   constexpr float kSpreadDegrees = 60;
   const Volleys volleys{tuning.projectileIdx, ani::kIdle};
-  addLoop(*phase, tuning.idleTime, tuning.summonEnemyLimit,
-          {.idlePose = ani::kIdle,
-           .jump = new NormalAttackPhase({.windUpTime = 1.5f,
-                                          .landingRestTime = tuning.landingRestTime,
-                                          .windUpPose = ani::kAttackReady,
-                                          .flyPose = ani::kAttack,
-                                          .restPose = ani::kIdle}),
-           .rings = volleys.rings(tuning.ringBulletCount, tuning.ringRepeat),
-           .spreads = volleys.spreads(tuning.spreadBulletCount, tuning.spreadRepeat, kSpreadDegrees),
-           .summon = braking(new SummonActionState(ani::kSkill1Ready, ani::kSkill1, false))},
-          true);
+
+  auto* summon =
+      phase->addState(braking(new SummonActionState(ani::kSkill1Ready, ani::kSkill1, false)), true);
+  auto* idle = phase->addState(new IdleState(ani::kIdle));
+  auto* jump = phase->addState(new NormalAttackPhase({.windUpTime = 1.5f,
+                                                      .landingRestTime = tuning.landingRestTime,
+                                                      .windUpPose = ani::kAttackReady,
+                                                      .flyPose = ani::kAttack,
+                                                      .restPose = ani::kIdle}));
+  auto* select = phase->addState(new PatternSelectPhase(tuning.summonEnemyLimit));
+  auto* rings = phase->addState(volleys.ring(tuning.ringBulletCount));
+  auto* ringCounter = phase->addState(new OnEnterCounter(tuning.ringRepeat));
+  auto* spreads = phase->addState(volleys.spread(tuning.spreadBulletCount, kSpreadDegrees));
+  auto* spreadCounter = phase->addState(new OnEnterCounter(tuning.spreadRepeat));
+
+  summon->addNormalTransition(kIdle);
+  idle->addTimerTransition(kJump, tuning.idleTime);
+  jump->addNormalTransition(kSelect);
+  for (const Child pattern : {kRings, kSpreads, kSummon}) select->addNormalTransition(pattern);
+  rings->addNormalTransition(kRingCounter);
+  ringCounter->addNormalTransition(kRings);
+  ringCounter->addNormalTransition(kIdle);
+  spreads->addNormalTransition(kSpreadCounter);
+  spreadCounter->addNormalTransition(kSpreads);
+  spreadCounter->addNormalTransition(kIdle);
 }
 
 void slimeOfBatKing::setupPhase2(FSM::Package* phase, const Phase2& tuning) {
+  enum Child { kRageGesture, kIdle, kJump, kSelect, kPatternA, kPatternB, kDoubleSummon };
   constexpr float kSpreadADegrees = 90;
   const Volleys volleys{tuning.projectileIdx, ani::kAttack2Ready};
   const auto summon = [](bool mirrored) {
     return braking(new SummonActionState(ani::kSkill2Ready, ani::kSkill2, mirrored));
   };
-  addLoop(
-      *phase, tuning.idleTime, tuning.summonEnemyLimit,
-      {.idlePose = ani::kAttack2Ready,
-       .jump = new NormalAttackPhase({.windUpTime = 0.5f,
-                                      .landingRestTime = tuning.landingRestTime,
-                                      .windUpPose = ani::kAttack2Ready,
-                                      .flyPose = ani::kAttack2,
-                                      .restPose = ani::kAttack2Ready}),
-       .rings = oneThenOther(volleys.rings(tuning.ringBulletCount, tuning.ringRepeat),
-                             volleys.spreads(tuning.spreadBulletCount, tuning.spreadRepeat, kSpreadADegrees)),
-       .spreads = oneThenOther(
-           volleys.spreads(tuning.spreadBBulletCount, tuning.spreadBRepeat, tuning.spreadBAngle),
-           volleys.spreads(tuning.spreadCBulletCount, tuning.spreadCRepeat, tuning.spreadCAngle)),
-       .summon = oneThenOther(summon(false), summon(true))},
-      false);
-  phase->addState(braking(new RageGestureState), true)->addNormalTransition(kIdle);
+
+  auto* rageGesture = phase->addState(braking(new RageGestureState), true);
+  auto* idle = phase->addState(new IdleState(ani::kAttack2Ready));
+  auto* jump = phase->addState(new NormalAttackPhase({.windUpTime = 0.5f,
+                                                      .landingRestTime = tuning.landingRestTime,
+                                                      .windUpPose = ani::kAttack2Ready,
+                                                      .flyPose = ani::kAttack2,
+                                                      .restPose = ani::kAttack2Ready}));
+  auto* select = phase->addState(new PatternSelectPhase(tuning.summonEnemyLimit));
+  auto* patternA = phase->addState(twoVolleys(volleys.ring(tuning.ringBulletCount), tuning.ringRepeat,
+                                              volleys.spread(tuning.spreadBulletCount, kSpreadADegrees),
+                                              tuning.spreadRepeat));
+  auto* patternB = phase->addState(
+      twoVolleys(volleys.spread(tuning.spreadBBulletCount, tuning.spreadBAngle), tuning.spreadBRepeat,
+                 volleys.spread(tuning.spreadCBulletCount, tuning.spreadCAngle), tuning.spreadCRepeat));
+  FSM::State* doubleSummon =
+      phase->addState(inSequence(new ScaleRecoveryPackage, {summon(false), summon(true)}));
+
+  rageGesture->addNormalTransition(kIdle);
+  idle->addTimerTransition(kJump, tuning.idleTime);
+  jump->addNormalTransition(kSelect);
+  for (FSM::State* pattern : {patternA, patternB, doubleSummon}) {
+    select->addNormalTransition(pattern->index());
+    pattern->addNormalTransition(kIdle);
+  }
 }
 
 }  // namespace AI::Actor

@@ -244,22 +244,19 @@ FSM::State* newChase(ani::eIdx pose) {
   return chase;
 }
 
-// A chase and an attack, over and over.
-FSM::State* newAttackLoop(const slimeOfBlackKing::Pace& pace, const Poses& poses) {
-  enum Child { kChase, kSwitch, kNormalAttack, kSpecialAttack };
+// Adds a chase and an attack, over and over, after what the phase holds already.
+void addAttackSet(FSM::Package& phase, const slimeOfBlackKing::Pace& pace, const Poses& poses,
+                  bool startsWithChase) {
+  auto* chase = phase.addState(newChase(poses.idle), startsWithChase);
+  auto* fork = phase.addState(new AttackSwitchingState(kAttacksPerSpecial));
+  auto* normal = phase.addState(new NormalAttackPhase(pace.normalReadyTime, poses));
+  auto* special = phase.addState(new SpecialAttackPhase(pace.specialReadyTime, pace.specialDashCount, poses));
 
-  auto* loop = new FSM::Package;
-  auto* chase = loop->addState(newChase(poses.idle), true);
-  auto* fork = loop->addState(new AttackSwitchingState(kAttacksPerSpecial));
-  auto* normal = loop->addState(new NormalAttackPhase(pace.normalReadyTime, poses));
-  auto* special = loop->addState(new SpecialAttackPhase(pace.specialReadyTime, pace.specialDashCount, poses));
-
-  chase->addTimerTransition(kSwitch, pace.chaseTime);
-  fork->addNormalTransition(kNormalAttack);
-  fork->addNormalTransition(kSpecialAttack);
-  normal->addNormalTransition(kChase);
-  special->addNormalTransition(kChase);
-  return loop;
+  chase->addTimerTransition(fork->index(), pace.chaseTime);
+  fork->addNormalTransition(normal->index());
+  fork->addNormalTransition(special->index());
+  normal->addNormalTransition(chase->index());
+  special->addNormalTransition(chase->index());
 }
 
 // He throbs.
@@ -283,10 +280,10 @@ class RageStartState : public TimedShapeAction {
 class RagePhase : public MonsterPackage {
  public:
   explicit RagePhase(const slimeOfBlackKing::Pace& pace) {
-    enum Child { kStart, kAttacks };
+    enum Child { kRageStart, kChase };
 
-    addState(braking(new RageStartState), true)->addNormalTransition(kAttacks);
-    addState(newAttackLoop(pace, kRagePoses));
+    addState(braking(new RageStartState), true)->addNormalTransition(kChase);
+    addAttackSet(*this, pace, kRagePoses, false);
   }
 
  private:
@@ -339,8 +336,8 @@ void slimeOfBlackKing::setup(float chaseTime, float normalReadyTime, float speci
   const slimeOfBlackKing::Pace battlePace{chaseTime, normalReadyTime, specialReadyTime, specialDashCount};
   const slimeOfBlackKing::Pace ragePace{rageChaseTime, rageNormalReadyTime, rageSpecialReadyTime,
                                         rageSpecialDashCount};
-  auto* battle =
-      fight->addState(FSM::withChild(new BattlePhase, newAttackLoop(battlePace, kBattlePoses)), true);
+  auto* battle = fight->addState(new BattlePhase, true);
+  addAttackSet(*battle, battlePace, kBattlePoses, true);
   fight->addState(new RagePhase(ragePace));
   addDying(root());
 

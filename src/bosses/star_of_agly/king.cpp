@@ -144,9 +144,14 @@ void starOfAglyKing::setupBattle_forEasy() { setupBattle(3.5f, 5, 2, 8, 2.2f); }
 void starOfAglyKing::setupBattle_forNormal() { setupBattle(2, 8, 0.5f, 14, 3); }
 
 void starOfAglyKing::setupMove(bool waitsForHero) {
-  auto* move = root().addState(new MovePhase, !waitsForHero);
-  if (waitsForHero)
-    root().addState(new FSM::Package, true)->addEventTransition(move->index(), Message::TARGET_FOUND);
+  enum Child { kWait, kMove };
+
+  if (!waitsForHero) {
+    root().addState(new MovePhase, true);
+    return;
+  }
+  root().addState(new FSM::Package, true)->addEventTransition(kMove, Message::TARGET_FOUND);
+  root().addState(new MovePhase);
 }
 
 void starOfAglyKing::setupBattle(float summonDelay, int summonLimit, float rageSummonDelay,
