@@ -10,11 +10,15 @@
 #include "level/objects/gate.h"
 #include "level/objects/object.h"
 #include "level/objects/warp.h"
+#include "platform/director.h"
+#include "platform/label.h"
 #include "platform/widget.h"
+#include "player/hud/clear_result_viewer.h"
 #include "player/hud/region_banner.h"
 #include "player/hud/ui_layer.h"
 #include "player/input/menus.h"
 #include "player/input/touch_layouts.h"
+#include "player/items/inventory.h"
 #include "player/items/item.h"
 #include "support/bot/floor_plan.h"
 #include "tables/item_info.h"
@@ -122,6 +126,41 @@ struct HudClearance : Campaign {
     return "a warp";
   }
 
+  // The record panels and floor labels by the portals, which are read whole, and where they stand in
+  // the world.
+  static std::vector<Box> signsIn(const Zone& room, Vec2 screenOffsetNow) {
+    std::vector<Box> signs;
+    const auto add = [&](const Node& sign, std::string what) {
+      std::vector<Box> pieces;
+      collectPictures(sign, pieces);
+      if (pieces.empty()) return;
+      Box whole{std::move(what), {INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+      for (const Box& piece : pieces) {
+        whole.low = {std::min(whole.low.x, piece.low.x), std::min(whole.low.y, piece.low.y)};
+        whole.high = {std::max(whole.high.x, piece.high.x), std::max(whole.high.y, piece.high.y)};
+      }
+      whole.low -= screenOffsetNow;
+      whole.high -= screenOffsetNow;
+      signs.push_back(std::move(whole));
+    };
+    for (const auto* panel : nodesOf<zald::UI::ClearResultViewer>(room)) add(*panel, "the record panel");
+    for (const auto* plate : nodesOf<Label>(room)) {
+      const auto names = [&](const Warp* warp) {
+        return warp->getPosition().distance(plate->getPosition()) < 40;
+      };
+      if (std::ranges::any_of(nodesOf<Warp>(room), names))
+        add(*plate, "the floor label " + plate->getString());
+    }
+    return signs;
+  }
+
+  static void collectPictures(const Node& node, std::vector<Box>& pieces) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node))
+      pieces.push_back(screenBoxOf(node, ""));
+    for (const Node* child : node.getChildren()) collectPictures(*child, pieces);
+  }
+
   // Where the hero's body can be: the floor around the lasting obstacles, reached from where he arrives,
   // and short of the gates and warps that would take him away.
   static std::vector<Vec2> standingSpots(const Zone& room, const std::vector<Vec2>& arrivals) {
@@ -199,6 +238,27 @@ struct HudClearance : Campaign {
         }
       }
     }
+    // A sign is read whole from beside its portal, and the HUD never lies over it.
+    const Size screen = ::director().getVisibleSize();
+    for (const Box& sign : signsIn(room, screenOffset(hero().getBodyAreaCenter()))) {
+      const Area inWorld{(sign.low + sign.high) / 2, (sign.high - sign.low) / 2};
+      for (const Vec2 spot : spots) {
+        Area seen = inWorld;
+        seen.center += screenOffset(spot);
+        if (const Box* box = coverOver(seen)) {
+          hidden.insert(sign.what + " is under " + box->what + " seen from " + cellOf(room, spot));
+          break;
+        }
+        const bool beside = std::abs(spot.x - inWorld.center.x) < inWorld.half.x &&
+                            spot.y < inWorld.center.y - inWorld.half.y + 48;
+        const Vec2 low = seen.center - seen.half;
+        const Vec2 high = seen.center + seen.half;
+        if (beside && (low.x < 0 || low.y < 0 || high.x > screen.width || high.y > screen.height)) {
+          hidden.insert(sign.what + " is cut off by the edge of the screen seen from " + cellOf(room, spot));
+          break;
+        }
+      }
+    }
     EXPECT_THAT(hidden, testing::IsEmpty()) << nameOf(room);
   }
 
@@ -217,6 +277,8 @@ struct HudClearance : Campaign {
 };
 
 TEST_P(HudClearance, NothingToSeeLiesUnderTheHudInAnyRoom) {
+  // Every shortcut shows its record panel once the floor before it has been cleared.
+  for (const int region : kRegions) zald::Inventory::SaveRegionClearData(region);
   forEachRegion(expectEveryRoomClear);
   for (const char* screen : {"world/settingControllerSelect.json", "world/settingArrowAdjust.json"}) {
     SCOPED_TRACE(screen);
