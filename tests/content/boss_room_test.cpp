@@ -30,6 +30,7 @@ const monsterInfo* bossOf(const Zone& room) {
 // Low walls would let a flying boss out, and an open doorway the hero.
 void expectItIsSealed(const Zone& room) {
   constexpr float kDoorway = 64;
+  constexpr float kDoorwayDepth = 160;
   const auto& map = room.getTileMap().getData();
   ASSERT_TRUE(map.findObjectGroup("col"));
   for (const MapObject& wall : map.findObjectGroup("col")->objects) EXPECT_EQ(wall.getInt("type"), 0);
@@ -45,8 +46,12 @@ void expectItIsSealed(const Zone& room) {
     for (int y = 0; y < room.getRows(); ++y) {
       const bool isEdge = x == 0 || y == 0 || x == room.getColumns() - 1 || y == room.getRows() - 1;
       if (!isEdge || !room.isAvailableTileForFlyObject({x, y})) continue;
+      // The door may stand deeper in, where the doorway meets the room.
+      const bool acrossRows = x == 0 || x == room.getColumns() - 1;
       const auto closesIt = [&](Vec2 door) {
-        return door.distance(room.gridIdxToPosition({x, y})) <= kDoorway;
+        const Vec2 offset = door - room.gridIdxToPosition({x, y});
+        return std::abs(acrossRows ? offset.y : offset.x) <= kDoorway / 2 &&
+               std::abs(acrossRows ? offset.x : offset.y) <= kDoorwayDepth;
       };
       EXPECT_TRUE(std::ranges::any_of(doors, closesIt)) << "it is open at " << x << ", " << y;
     }

@@ -8,6 +8,7 @@
 #include "level/objects/gate.h"
 #include "level/objects/object.h"
 #include "level/objects/warp.h"
+#include "level/region_file.h"
 #include "level/region_flow.h"
 #include "player/items/item.h"
 #include "support/bot/floor_plan.h"
@@ -220,6 +221,33 @@ TEST_P(CampaignLayout, TheWarpsFollowTheRoute) {
     EXPECT_EQ(shortcuts,
               (idx == kLobby ? std::set{200, 300, 400, 500, 600, 700, 800, 900} : std::set<int>{}));
   });
+}
+
+// A floor goes by one name: the number on the banner as the hero arrives, and that number with an "F" on
+// the lobby's portal to it. Only the first region of a floor shows the banner; the laboratory shows none.
+TEST_P(CampaignLayout, TheLobbysPortalsNameTheFloorsAsTheirBannersDo) {
+  std::vector<int> banners;
+  for (const int idx : kRegions) {
+    const auto file = RegionFile::read(common::RegionInfo::getRegionPath(idx));
+    ASSERT_TRUE(file) << idx;
+    if (file->showAlias) banners.push_back(file->alias);
+  }
+  EXPECT_THAT(banners, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
+  enterRegion(common::RegionInfo::getLobbyPath());
+  std::map<int, std::string> labels;
+  for (const auto& [coords, room] : region().getZones()) {
+    for (const MapObject& placed : objectsOf(*room)) {
+      if (PlacedType{placed.getInt("type")} == PlacedType::kWarp && placed.has("floorLabel"))
+        labels[placed.getInt("targetRegion")] = placed.getText("floorLabel");
+    }
+  }
+  std::map<int, std::string> expected{{100, "TOP"}};
+  for (const int idx : kRegions) {
+    const auto file = RegionFile::read(common::RegionInfo::getRegionPath(idx));
+    if (file->showAlias) expected[idx] = std::to_string(file->alias) + "F";
+  }
+  EXPECT_EQ(labels, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, CampaignLayout, kBothDifficulties);

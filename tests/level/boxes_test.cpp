@@ -211,3 +211,44 @@ TEST_F(Scenery, AGuideWaitsAndThenPulses) {
 }
 
 }  // namespace
+
+// Every box of the game, met from each side: a chest opens as the hero walks into it and the others at a
+// swing, whatever their body and hit areas.
+TEST_F(Boxes, EveryBoxOpensFromEachSide) {
+  const struct {
+    KeyCode toward;
+    Vec2 from;
+  } kSides[] = {{KeyCode::kUp, {0, -70}},
+                {KeyCode::kDown, {0, 70}},
+                {KeyCode::kRight, {-70, 0}},
+                {KeyCode::kLeft, {70, 0}}};
+  for (const auto& [idx, info] : common::objectInfoTable::all()) {
+    const bool opensAtATouch = info->type == kTouchBox;
+    if (!opensAtATouch && info->type != kDestructible && info->type != kDestructibleBox &&
+        info->type != kIndestructibleBox && info->type != kCoinBox && info->type != kTorchBox)
+      continue;
+    for (const auto& side : kSides) {
+      SCOPED_TRACE(info->animation.base + " met from " + std::to_string(int(side.from.x)) + ", " +
+                   std::to_string(int(side.from.y)));
+      furnish({object(idx, kAhead)});
+      giveKey();
+      const bool stays = info->type == kIndestructibleBox || info->type == kTorchBox;
+      const auto opened = [&] {
+        return !find() || !tagged(gameNodeTag::ITEM).empty() || (stays && rests(ani::kIdle));
+      };
+      moveHeroTo(kAhead + side.from);
+      press(side.toward);
+      if (opensAtATouch) {
+        EXPECT_TRUE(runUntil(opened, 1.5f));
+        release(side.toward);
+        continue;
+      }
+      // A money bag has no body to stop him.
+      runUntil([] { return inRoom(hero()).distance(kAhead) < 30; }, 1.5f);
+      release(side.toward);
+      EXPECT_FALSE(opened());
+      tap(KeyCode::kSpace);
+      EXPECT_TRUE(runUntil(opened, 1));
+    }
+  }
+}

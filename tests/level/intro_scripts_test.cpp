@@ -44,7 +44,7 @@ struct Intro : ScriptedRoom {
     constexpr int kWestGate = 2;
     enterRegion(intro);
     jumpTo(kGreatHall, kWestGate);
-    ASSERT_LT(inRoom(hero()).x, 100);
+    ASSERT_LT(inRoom(hero()).x, 196);
   }
 
   bool leaveBy(common::gateInfo::eTYPE side) {
@@ -169,15 +169,15 @@ TEST_P(WholeIntro, LeadsToTheResultWithTheKeyboardAlone) {
   ASSERT_TRUE(leaveBy(kEdgeDown));
 
   // Through the crates, to the chest that holds the key.
-  const Vec2 behindCrates = inWorld({240, 170});
+  const Vec2 behindCrates = inWorld({336, 170});
   for (int swing = 0; swing < 10 && hero().getPositionY() > behindCrates.y; ++swing) {
     player.hold({KeyCode::kDown});
     run(0.4f);
     player.hold({zald::kAttackKey});
     run(0.4f);
   }
-  ASSERT_TRUE(player.walkTo(inWorld({112, 64})));
-  pressOnTowards(inWorld({208, 80}), 3);
+  ASSERT_TRUE(player.walkTo(inWorld({208, 64})));
+  pressOnTowards(inWorld({304, 80}), 3);
   ASSERT_TRUE(gatherKeys(1));
   ASSERT_TRUE(leaveBy(kEdgeRight));
 
@@ -185,7 +185,7 @@ TEST_P(WholeIntro, LeadsToTheResultWithTheKeyboardAlone) {
   ASSERT_TRUE(leaveBy(kEdgeUp));
   ASSERT_TRUE(leaveBy(kEdgeRight));
 
-  pressOnTowards(inWorld({300, 176}), 4);
+  pressOnTowards(inWorld({396, 176}), 4);
   ASSERT_TRUE(runUntil([] { return tagged(gameNodeTag::ACTOR).empty(); }, 40));
   ASSERT_TRUE(gatherKeys(3));
   ASSERT_TRUE(leaveBy(kEdgeRight));

@@ -1,0 +1,292 @@
+// The HUD and the touch controls are drawn over the play area: nothing that the player has to see may lie
+// under them, wherever the hero stands and the camera with him.
+
+#include <set>
+
+#include "content/campaign.h"
+#include "enemies/enemy.h"
+#include "framework/effect.h"
+#include "level/game_camera.h"
+#include "level/objects/gate.h"
+#include "level/objects/object.h"
+#include "level/objects/warp.h"
+#include "platform/director.h"
+#include "platform/label.h"
+#include "platform/widget.h"
+#include "player/hud/clear_result_viewer.h"
+#include "player/hud/region_banner.h"
+#include "player/hud/ui_layer.h"
+#include "player/input/menus.h"
+#include "player/input/touch_layouts.h"
+#include "player/items/inventory.h"
+#include "player/items/item.h"
+#include "support/bot/floor_plan.h"
+#include "tables/item_info.h"
+#include "tables/object_info.h"
+
+namespace {
+
+using enum common::objectInfo::TYPE;
+using test::Area;
+using test::FloorPlan;
+
+// A rectangle on the screen, in points from the bottom left.
+struct Box {
+  bool overlaps(const Area& area) const {
+    return area.center.x + area.extent().x > low.x && area.center.x - area.extent().x < high.x &&
+           area.center.y + area.extent().y > low.y && area.center.y - area.extent().y < high.y;
+  }
+  std::string what;
+  Vec2 low;
+  Vec2 high;
+};
+
+Box screenBoxOf(const Node& node, std::string what) {
+  const Size size = node.getContentSize();
+  const Transform toScreen = node.getWorldTransform();
+  Vec2 low{INFINITY, INFINITY};
+  Vec2 high{-INFINITY, -INFINITY};
+  for (const Vec2 corner :
+       {Vec2{}, Vec2{size.width, 0}, Vec2{0, size.height}, Vec2{size.width, size.height}}) {
+    const Vec2 at = toScreen.apply(corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const auto point = [](Vec2 at) { return std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)); };
+  return {std::move(what) + " from " + point(low) + " to " + point(high), low, high};
+}
+
+// The pictures of the HUD that hide what lies under them. The skill and sub-weapon buttons count while
+// they wait for a weapon that uses them; the pad that steers and the handle that moves it, which the
+// player places, the steering half, the banner and passing effects do not.
+void collectCover(const Node& node, std::vector<Box>& cover) {
+  const bool isActionButton =
+      dynamic_cast<const Widget*>(&node) &&
+      dynamic_cast<const zald::Input_Touch_AnalogStickBase*>(node.getParent()) &&
+      std::ranges::any_of(node.getChildren(), [](const Node* child) {
+        return dynamic_cast<const Sprite*>(child) && !dynamic_cast<const zald::Effect*>(child);
+      });
+  if (!node.isVisible() && !isActionButton) return;
+  if (dynamic_cast<const zald::UI::RegionBanner*>(&node) || dynamic_cast<const zald::Effect*>(&node) ||
+      node.getTag() == zald::Input_Touch_AnalogStickBase::kArrowTag ||
+      node.getTag() == zald::Input_Touch_MainMenu_ArrowAdjust::kHandleTag)
+    return;
+  if (const auto* picture = dynamic_cast<const Sprite*>(&node); picture && picture->getOpacity() > 0)
+    cover.push_back(screenBoxOf(node, isActionButton ? "a touch button" : "the HUD"));
+  if (isActionButton) cover.push_back(screenBoxOf(node, "a touch button"));
+  for (const Node* child : node.getChildren()) collectCover(*child, cover);
+}
+
+struct HudClearance : Campaign {
+  static std::vector<Box> coverOfTheHud() {
+    std::vector<Box> cover;
+    collectCover(*Play::getUILayer(), cover);
+    return cover;
+  }
+
+  // Everything that the hero has to find, take, open, break, press or fight, and where it is.
+  static std::vector<std::pair<std::string, Area>> thingsIn(const Zone& room) {
+    std::vector<std::pair<std::string, Area>> things;
+    for (const MapObject& placed : objectsOf(room)) {
+      const PlacedType type{placed.getInt("type")};
+      if (type == PlacedType::kEnemy || type == PlacedType::kNpc)
+        things.emplace_back("the spawn point of " + placed.getText("name"),
+                            Area{room.getOrigin() + placed.getPosition()});
+    }
+    for (const zaldB2Node* node : nodesOf<zaldB2Node>(room)) {
+      if (!counts(*node) || !node->getBody()) continue;
+      const auto area = test::areaOf(*node, {0xffff, 0xffff}, test::Fixture::kAny);
+      if (area) things.emplace_back(describe(*node), *area);
+    }
+    return things;
+  }
+
+  static bool counts(const zaldB2Node& node) {
+    if (dynamic_cast<const zald::Item*>(&node) || dynamic_cast<const Warp*>(&node)) return true;
+    const auto* object = dynamic_cast<const zald::Object*>(&node);
+    if (!object) return false;
+    switch (object->getInfo().type) {
+      case kDestructible:
+      case kTouchBox:
+      case kIndestructibleBox:
+      case kDestructibleBox:
+      case kCoinBox:
+      case kTorchBox: return true;
+      default:
+        return (object->getInfo().type >= kZoneClearDoor && object->getInfo().type <= kRegionFlagDoor) ||
+               (object->getInfo().type >= kRegionFlagTrigger && object->getInfo().type <= kShopSpot);
+    }
+  }
+
+  static std::string describe(const zaldB2Node& node) {
+    if (const auto* object = dynamic_cast<const zald::Object*>(&node))
+      return "the " + object->getInfo().animation.base;
+    if (const auto* item = dynamic_cast<const zald::Item*>(&node))
+      return "the " + item->getItemInfo()->animation.base;
+    return "a warp";
+  }
+
+  // The record panels and floor labels by the portals, which are read whole, and where they stand in
+  // the world.
+  static std::vector<Box> signsIn(const Zone& room, Vec2 screenOffsetNow) {
+    std::vector<Box> signs;
+    const auto add = [&](const Node& sign, std::string what) {
+      std::vector<Box> pieces;
+      collectPictures(sign, pieces);
+      if (pieces.empty()) return;
+      Box whole{std::move(what), {INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+      for (const Box& piece : pieces) {
+        whole.low = {std::min(whole.low.x, piece.low.x), std::min(whole.low.y, piece.low.y)};
+        whole.high = {std::max(whole.high.x, piece.high.x), std::max(whole.high.y, piece.high.y)};
+      }
+      whole.low -= screenOffsetNow;
+      whole.high -= screenOffsetNow;
+      signs.push_back(std::move(whole));
+    };
+    for (const auto* panel : nodesOf<zald::UI::ClearResultViewer>(room)) add(*panel, "the record panel");
+    for (const auto* plate : nodesOf<Label>(room)) {
+      const auto names = [&](const Warp* warp) {
+        return warp->getPosition().distance(plate->getPosition()) < 40;
+      };
+      if (std::ranges::any_of(nodesOf<Warp>(room), names))
+        add(*plate, "the floor label " + plate->getString());
+    }
+    return signs;
+  }
+
+  static void collectPictures(const Node& node, std::vector<Box>& pieces) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node))
+      pieces.push_back(screenBoxOf(node, ""));
+    for (const Node* child : node.getChildren()) collectPictures(*child, pieces);
+  }
+
+  // Where the hero's body can be: the floor around the lasting obstacles, reached from where he arrives,
+  // and short of the gates and warps that would take him away.
+  static std::vector<Vec2> standingSpots(const Zone& room, const std::vector<Vec2>& arrivals) {
+    std::vector<FloorPlan::Solid> solids;
+    for (const zaldB2Node* node : nodesOf<zaldB2Node>(room)) {
+      const auto* object = dynamic_cast<const zald::Object*>(node);
+      const bool lasts =
+          object && (object->getInfo().type == kIndestructibleBox || object->getInfo().type == kTorchBox ||
+                     object->getInfo().type == kDamageBlock || object->getInfo().type == kAnimatedBlock ||
+                     object->getInfo().type == kStaticBlock);
+      const bool leads = dynamic_cast<const Gate*>(node) || dynamic_cast<const Warp*>(node);
+      const auto area =
+          test::areaOf(*node, Filters::kHeroBody, leads ? test::Fixture::kAny : test::Fixture::kSolid);
+      if (area && (lasts || leads)) solids.push_back({node, *area});
+    }
+    const FloorPlan floor(room, solids);
+
+    FloorPlan::Field field = floor.emptyField();
+    std::vector<std::pair<int, Vec2>> free;
+    const Vec2 roomSize{room.getColumns() * room.getTileSize().width,
+                        room.getRows() * room.getTileSize().height};
+    floor.forSpotsAround({room.getOrigin() + roomSize / 2, roomSize / 2}, 0, [&](int spot, Vec2 position) {
+      free.emplace_back(spot, position);
+      for (const Vec2 arrival : arrivals) {
+        if (position.distance(arrival) < 12) field[spot] = 0;
+      }
+    });
+    floor.spread(field);
+    std::vector<Vec2> spots;
+    for (const auto& [spot, position] : free) {
+      if (field[spot] != test::kUnreachable) spots.push_back(position);
+    }
+    return spots;
+  }
+
+  static std::string cellOf(const Zone& room, Vec2 position) {
+    const GridCell cell = room.positionToGridIdx(position);
+    return "column " + std::to_string(cell.x) + ", row " + std::to_string(room.getRows() - 1 - cell.y);
+  }
+
+  // The hero's body, and what he goes up to, are clear of the HUD while he stands there.
+  static void expectClear(const Zone& room, const std::vector<Vec2>& arrivals) {
+    const std::vector<Box> cover = coverOfTheHud();
+    const gameCamera& camera = *Play::getGameCamera();
+    const Vec2 heroOffset = hero().getPosition() - hero().getBodyAreaCenter();
+    const auto screenOffset = [&](Vec2 bodyAt) {
+      return camera.calculateCameraPosition_withWorldPosition(bodyAt + heroOffset);
+    };
+    const auto coverOver = [&](Area area) -> const Box* {
+      const auto found = std::ranges::find_if(cover, [&](const Box& box) { return box.overlaps(area); });
+      return found == cover.end() ? nullptr : &*found;
+    };
+
+    const std::vector<Vec2> spots = standingSpots(room, arrivals);
+    ASSERT_FALSE(spots.empty()) << nameOf(room);
+    std::set<std::string> hidden;
+    for (const Vec2 spot : spots) {
+      if (const Box* box = coverOver({spot + screenOffset(spot), {}, test::kHeroRadius}))
+        hidden.insert("the hero at " + cellOf(room, spot) + " is under " + box->what);
+    }
+    for (const auto& [what, area] : thingsIn(room)) {
+      std::vector<Vec2> near;
+      float nearest = INFINITY;
+      for (const Vec2 spot : spots) nearest = std::min(nearest, area.gapTo(spot));
+      for (const Vec2 spot : spots) {
+        if (area.gapTo(spot) <= std::max(nearest + 16, FloorPlan::kLastStep)) near.push_back(spot);
+      }
+      for (const Vec2 spot : near) {
+        Area seen = area;
+        seen.center += screenOffset(spot);
+        if (const Box* box = coverOver(seen)) {
+          hidden.insert(what + " at " + cellOf(room, area.center) + " is under " + box->what + " seen from " +
+                        cellOf(room, spot));
+          break;
+        }
+      }
+    }
+    // A sign is read whole from beside its portal, and the HUD never lies over it.
+    const Size screen = ::director().getVisibleSize();
+    for (const Box& sign : signsIn(room, screenOffset(hero().getBodyAreaCenter()))) {
+      const Area inWorld{(sign.low + sign.high) / 2, (sign.high - sign.low) / 2};
+      for (const Vec2 spot : spots) {
+        Area seen = inWorld;
+        seen.center += screenOffset(spot);
+        if (const Box* box = coverOver(seen)) {
+          hidden.insert(sign.what + " is under " + box->what + " seen from " + cellOf(room, spot));
+          break;
+        }
+        const bool beside = std::abs(spot.x - inWorld.center.x) < inWorld.half.x &&
+                            spot.y < inWorld.center.y - inWorld.half.y + 48;
+        const Vec2 low = seen.center - seen.half;
+        const Vec2 high = seen.center + seen.half;
+        if (beside && (low.x < 0 || low.y < 0 || high.x > screen.width || high.y > screen.height)) {
+          hidden.insert(sign.what + " is cut off by the edge of the screen seen from " + cellOf(room, spot));
+          break;
+        }
+      }
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty()) << nameOf(room);
+  }
+
+  static void expectEveryRoomClear() {
+    for (const auto& [coords, room] : region().getZones()) {
+      std::vector<Vec2> arrivals;
+      std::vector<int> ways{Zone::kStartPoint};
+      for (const Gate* gate : nodesOf<Gate>(*room)) ways.push_back(gate->getIdx());
+      for (const int way : ways) {
+        region().requestMoveNextZone(coords, way);
+        arrivals.push_back(hero().getBodyAreaCenter());
+      }
+      expectClear(*room, arrivals);
+    }
+  }
+};
+
+TEST_P(HudClearance, NothingToSeeLiesUnderTheHudInAnyRoom) {
+  // Every shortcut shows its record panel once the floor before it has been cleared.
+  for (const int region : kRegions) zald::Inventory::SaveRegionClearData(region);
+  forEachRegion(expectEveryRoomClear);
+  for (const char* screen : {"world/settingControllerSelect.json", "world/settingArrowAdjust.json"}) {
+    SCOPED_TRACE(screen);
+    enterRegion(screen);
+    expectEveryRoomClear();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, HudClearance, kBothDifficulties);
+
+}  // namespace
