@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <list>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -83,6 +85,9 @@ class Bullet : public zaldB2Node, public zald::animationController {
 
  private:
   static constexpr int kNoProjectile = -1;
+
+  // Bullets out of play, by projectile, oldest first.
+  static inline std::map<int, std::list<RefPtr<Bullet>>> cachedBullets;
 
   static Bullet* getCachedBullet(int projectileIdx);
   static Bullet* createContactDamage(zaldB2Node& generator);
