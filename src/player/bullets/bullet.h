@@ -86,8 +86,10 @@ class Bullet : public zaldB2Node, public zald::animationController {
  private:
   static constexpr int kNoProjectile = -1;
 
-  // Bullets out of play, by projectile, oldest first.
-  static inline std::map<int, std::list<RefPtr<Bullet>>> cachedBullets;
+  // One bullet out of play, which the pool keeps alive.
+  using CachedBullet = RefPtr<Bullet>;
+  // By projectile, oldest first.
+  static inline std::map<int, std::list<CachedBullet>> cachedBullets;
 
   static Bullet* getCachedBullet(int projectileIdx);
   static Bullet* createContactDamage(zaldB2Node& generator);
