@@ -117,15 +117,23 @@ FSM::EnginePtr createEngine(Warp& warp) {
 Warp* Warp::create(Vec2 mapPosition, const MapObject& placed) {
   const auto info = common::warpInfoTable::get(placed.getInt("idx"));
   if (!info) return nullptr;
-  auto* warp = makeNode<Warp>(info, placed.getInt("targetRegion"));
+  auto* warp = makeNode<Warp>(info);
   if (!warp->load(warp, info->animation, false)) return nullptr;
 
   warp->setContentSize(warp->getViewContentSize());
   warp->setPosition(mapPosition + placed.getPosition());
+  warp->initData(placed.getInt("targetRegion"), info->data["sceneEffect"].asEnum<SceneEffect>(),
+                 info->data["moveType"].asEnum<RegionMoveType>());
   warp->setTag(gameNodeTag::WARP);
   warp->initPhysics();
   warp->addEngine(AI::WarpAI::createEngine(*warp));
   return warp;
+}
+
+void Warp::initData(int targetRegion, SceneEffect sceneEffect, RegionMoveType moveType) {
+  targetRegion_ = targetRegion;
+  sceneEffect_ = sceneEffect;
+  moveType_ = moveType;
 }
 
 void Warp::initPhysics() {

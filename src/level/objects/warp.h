@@ -15,13 +15,14 @@ class Warp : public zaldB2Node, public zald::animationController {
   // Null when the record or its picture is missing.
   static Warp* create(Vec2 mapPosition, const MapObject& placed);
 
-  Warp(std::shared_ptr<const common::warpInfo> info, int targetRegion)
-      : info_(std::move(info)), targetRegion_(targetRegion) {}
+  explicit Warp(std::shared_ptr<const common::warpInfo> info) : info_(std::move(info)) {}
+
+  void initData(int targetRegion, SceneEffect sceneEffect, RegionMoveType moveType);
 
   Kind getKind() const { return static_cast<Kind>(info_->behaviourId); }
   int getTargetRegion() const { return targetRegion_; }
-  SceneEffect getSceneEffect() const { return info_->data["sceneEffect"].asEnum<SceneEffect>(); }
-  RegionMoveType getMoveType() const { return info_->data["moveType"].asEnum<RegionMoveType>(); }
+  SceneEffect getSceneEffect() const { return sceneEffect_; }
+  RegionMoveType getMoveType() const { return moveType_; }
   bool IsShowClearResultViewer() const { return info_->data["showClearResult"].asBool(); }
   bool IsShowFloorLabel() const { return info_->data["showFloorLabel"].asBool(); }
 
@@ -33,5 +34,7 @@ class Warp : public zaldB2Node, public zald::animationController {
   void initPhysics();
 
   std::shared_ptr<const common::warpInfo> info_;
-  int targetRegion_;
+  int targetRegion_ = 0;
+  SceneEffect sceneEffect_{};
+  RegionMoveType moveType_{};
 };

@@ -10,8 +10,22 @@
 namespace AI {
 namespace {
 
-using namespace ZoneAI::ScriptStates;
 using ZoneAI::captain;
+using ZoneAI::ScriptStates::AllEnemyStartAttackState;
+using ZoneAI::ScriptStates::bossOrderState;
+using ZoneAI::ScriptStates::cameraMoveRequestState;
+using ZoneAI::ScriptStates::cameraMoveRequestState2;
+using ZoneAI::ScriptStates::cameraMoveWaitState;
+using ZoneAI::ScriptStates::cameraMoveWaitState2;
+using ZoneAI::ScriptStates::enemyAction;
+using ZoneAI::ScriptStates::guidePoint;
+using ZoneAI::ScriptStates::heroPosition;
+using ZoneAI::ScriptStates::kHurrySpeed;
+using ZoneAI::ScriptStates::kPanSpeed;
+using ZoneAI::ScriptStates::Player_Move_To_TargetPosition_State;
+using ZoneAI::ScriptStates::Player_PosCheck_For_MoveToTargetPosition_State;
+using ZoneAI::ScriptStates::playerHoldEndState;
+using ZoneAI::ScriptStates::playerSupriseState;
 namespace Role = ZoneAI::Role;
 
 constexpr int kCaptainPoint = 3;
@@ -24,7 +38,7 @@ class playerHoldStartState : public ZoneAI::ScriptStates::playerHoldStartState {
  public:
   enum Exit { kPlay, kSkip };
 
-  void onEnter() override { alreadyRun_ = !isFirstRun(blackboard(), Key::kZ1010); }
+  void onEnter() override { alreadyRun_ = !ZoneAI::ScriptStates::isFirstRun(blackboard(), Key::kZ1010); }
 
   void update(float dt) override {
     if (alreadyRun_) return onTransition(kSkip);

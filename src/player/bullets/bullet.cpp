@@ -1,8 +1,6 @@
 #include "player/bullets/bullet.h"
 
 #include <algorithm>
-#include <list>
-#include <map>
 
 #include "framework/body_builder.h"
 #include "framework/random.h"
@@ -19,10 +17,6 @@ namespace {
 
 constexpr zald::BodyOptions kBulletBody{.fixedRotation = false, .bullet = true};
 constexpr Filter kContactDamageFilter = Filters::kEnemyBullet;
-
-using CachedBullet = RefPtr<Bullet>;
-// By projectile, oldest first.
-std::map<int, std::list<CachedBullet>> cachedBullets;
 
 std::vector<Vec2> readPoints(const Json& points, Vec2 shift) {
   std::vector<Vec2> result;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <list>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -83,6 +85,11 @@ class Bullet : public zaldB2Node, public zald::animationController {
 
  private:
   static constexpr int kNoProjectile = -1;
+
+  // One bullet out of play, which the pool keeps alive.
+  using CachedBullet = RefPtr<Bullet>;
+  // By projectile, oldest first.
+  static inline std::map<int, std::list<CachedBullet>> cachedBullets;
 
   static Bullet* getCachedBullet(int projectileIdx);
   static Bullet* createContactDamage(zaldB2Node& generator);

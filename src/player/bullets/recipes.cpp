@@ -42,48 +42,7 @@ Package* nest(Package* package, std::initializer_list<State*> states) {
   return package;
 }
 
-// Attacks in one place
-
-void createDestroyWhenAnimationEnd(Package& root) {
-  chain(root, {new AnimationEndCheck(kAttack), new Destroy});
-}
-
-void createAnimationLoop(Package& root) { chain(root, {new AnimationLoop(kAttack)}); }
-
-void createWithTimeLimit(Package& root, float seconds) { chain(root, {new TimeCheck(seconds), new Destroy}); }
-
 State* attackOnce() { return nest(new AnimationEndCheck(kAttack), {new startAttackAreaState}); }
-
-void create_Idle_Attack_And_Destroy(Package& root) {
-  chain(root, {new AnimationEndCheck(kIdle), attackOnce(), new Destroy});
-}
-
-void create_Idle_Attack_And_DestroyWithDyingAnimation(Package& root) {
-  State* quake = nest(new startAttackAreaState, {new CameraShakeOnce_forBulletAI});
-  chain(root, {new AnimationEndCheck(kIdle), nest(new AnimationEndCheck(kAttack), {quake}),
-               new BulletDestroyWithAnimation});
-}
-
-void create_Idle_AttackRepeat_And_Destroy(Package& root, int repeat) {
-  enum Child { kStrike, kCheck, kDestroy };
-
-  auto* attack = new startAttackAreaState;
-  attack->addState(new AnimationEndCheck(kAttack), true)->addNormalTransition(kCheck);
-  auto* check = attack->addState(new OnEnterCheckState(repeat));
-  attack->addState(new Destroy);
-  check->addNormalTransition(kStrike);
-  check->addNormalTransition(kDestroy);
-  chain(root, {new AnimationEndCheck(kIdle), attack});
-}
-
-void create_holdPosition_EffectPlayOnBottom_Attack_Destroy(Package& root, EffectId effect) {
-  chain(root, {new EffectPlayAndEndCheck(effect), new AnimationEndCheck(kWakeup), attackOnce(),
-               new AnimationEndCheck(kDying), new Destroy});
-}
-
-void createFollowGenerator(Package& root) { chain(root, {new followGenerator, new Destroy}); }
-
-// Things that fall or are thrown
 
 void fallThen(Package& root, const Json& stat, State* explosion) {
   constexpr float kDefaultFallSpeed = 50;
@@ -94,22 +53,9 @@ void fallThen(Package& root, const Json& stat, State* explosion) {
                explosion, new Destroy});
 }
 
-void create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, const Json& stat) {
-  fallThen(root, stat, new ExplosionState);
-}
-
-void create_holdPosition_ViewMoveY_Explosion_CameraShake_Destroy(Package& root, const Json& stat) {
-  fallThen(root, stat, new ExplosionAndCameraShakeState);
-}
-
 Arc readArc(const Json& stat, float timeToPeak) {
   constexpr float kDefaultPeak = 50;
   return {stat["startY"].asFloat(), stat["maxY"].asFloat(kDefaultPeak), timeToPeak};
-}
-
-void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) {
-  chain(root, {new MovePosition_LikelyParabolaState(readArc(stat, stat["spd"].asFloat())),
-               new ExplosionState(stat["projectileIdx"].asInt()), new Destroy});
 }
 
 // The body slides along the ground, so walls turn it aside.
@@ -118,16 +64,6 @@ void lobThen(Package& root, const Json& stat, State* landing) {
   chain(root,
         {nest(new MoveY_LikelyParabolaState(readArc(stat, kTimeToPeak)), {new Move}), landing, new Destroy});
 }
-
-void create_MoveToTargetPositionLikelyParabola_SummonMonster(Package& root, const Json& stat) {
-  lobThen(root, stat, new SummonState(stat["summon"].asInts()));
-}
-
-void create_MoveToTargetPositionLikelyParabola_ContactWall(Package& root, const Json& stat) {
-  lobThen(root, stat, new ExplosionState2);
-}
-
-// Straight flights
 
 // A flight that ends after its distance, or when the bullet is told to die.
 void flyThen(Package& root, float distance, std::initializer_list<State*> flight, State* end) {
@@ -142,29 +78,114 @@ State* flyThroughEverything(float distance) {
   return nest(new AnimationLoop(kAttack), {nest(new B2DistanceCheck(distance), {new Move}), new Destroy});
 }
 
-void createMoveToDirection(Package& root, float distance) { chain(root, {flyThroughEverything(distance)}); }
+// Until their attack starts, or for good where an explosion does the harm.
+bool startsHarmless(Recipe recipe) {
+  using enum Recipe;
+  switch (recipe) {
+    case kWarnAndAttack:
+    case kEffectAndAttack:
+    case kWarnAndAttackRepeat:
+    case kWarnAndQuake:
+    case kFall:
+    case kFallAndShake:
+    case kLobToPoint: return true;
+    default: return false;
+  }
+}
 
-void createWakeupAndMoveToDirection(Package& root) {
+}  // namespace
+
+// Attacks in one place
+
+void Type01::createDestroyWhenAnimationEnd(Package& root) {
+  chain(root, {new AnimationEndCheck(kAttack), new Destroy});
+}
+
+void Type01::createAnimationLoop(Package& root) { chain(root, {new AnimationLoop(kAttack)}); }
+
+void Type01::createWithTimeLimit(Package& root, float seconds) {
+  chain(root, {new TimeCheck(seconds), new Destroy});
+}
+
+void Type01::create_Idle_Attack_And_Destroy(Package& root) {
+  chain(root, {new AnimationEndCheck(kIdle), attackOnce(), new Destroy});
+}
+
+void Type01::create_Idle_Attack_And_DestroyWithDyingAnimation(Package& root) {
+  State* quake = nest(new startAttackAreaState, {new CameraShakeOnce_forBulletAI});
+  chain(root, {new AnimationEndCheck(kIdle), nest(new AnimationEndCheck(kAttack), {quake}),
+               new BulletDestroyWithAnimation});
+}
+
+void Type01::create_Idle_AttackRepeat_And_Destroy(Package& root, int repeat) {
+  enum Child { kStrike, kCheck, kDestroy };
+
+  auto* attack = new startAttackAreaState;
+  attack->addState(new AnimationEndCheck(kAttack), true)->addNormalTransition(kCheck);
+  auto* check = attack->addState(new OnEnterCheckState(repeat));
+  attack->addState(new Destroy);
+  check->addNormalTransition(kStrike);
+  check->addNormalTransition(kDestroy);
+  chain(root, {new AnimationEndCheck(kIdle), attack});
+}
+
+void Type01::create_holdPosition_EffectPlayOnBottom_Attack_Destroy(Package& root, EffectId effect) {
+  chain(root, {new EffectPlayAndEndCheck(effect), new AnimationEndCheck(kWakeup), attackOnce(),
+               new AnimationEndCheck(kDying), new Destroy});
+}
+
+void Type01::createFollowGenerator(Package& root) { chain(root, {new followGenerator, new Destroy}); }
+
+// Things that fall or are thrown
+
+void Type01::create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, const Json& stat) {
+  fallThen(root, stat, new ExplosionState);
+}
+
+void Type01::create_holdPosition_ViewMoveY_Explosion_CameraShake_Destroy(Package& root, const Json& stat) {
+  fallThen(root, stat, new ExplosionAndCameraShakeState);
+}
+
+void Type01::create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat) {
+  chain(root, {new MovePosition_LikelyParabolaState(readArc(stat, stat["spd"].asFloat())),
+               new ExplosionState(stat["projectileIdx"].asInt()), new Destroy});
+}
+
+void Type01::create_MoveToTargetPositionLikelyParabola_SummonMonster(Package& root, const Json& stat) {
+  lobThen(root, stat, new SummonState(stat["summon"].asInts()));
+}
+
+void Type01::create_MoveToTargetPositionLikelyParabola_ContactWall(Package& root, const Json& stat) {
+  lobThen(root, stat, new ExplosionState2);
+}
+
+// Straight flights
+
+void Type01::createMoveToDirection(Package& root, float distance) {
+  chain(root, {flyThroughEverything(distance)});
+}
+
+void Type01::createWakeupAndMoveToDirection(Package& root) {
   flyThen(root, kDefaultDistance, {new AnimationEndCheck(kWakeup), new Move}, new BulletDestroyWithAnimation);
 }
 
-void create_MoveToDirectionWithLoopani_DestroyWithAni(Package& root, float distance) {
+void Type01::create_MoveToDirectionWithLoopani_DestroyWithAni(Package& root, float distance) {
   flyThen(root, distance, {nest(new AnimationLoop(kAttack), {new Move})}, new BulletDestroyWithAnimation);
 }
 
-void create_MoveToDirectionWithRotateView(Package& root, float distance) {
+void Type01::create_MoveToDirectionWithRotateView(Package& root, float distance) {
   flyThen(root, distance, {spin()}, new Destroy);
 }
 
-void create_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
+void Type01::create_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
   flyThen(root, distance, {spin()}, new BulletDestroyWithAnimation);
 }
 
-void create_WakeUp_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
+void Type01::create_WakeUp_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance) {
   flyThen(root, distance, {new AnimationEndCheck(kWakeup), spin()}, new BulletDestroyWithAnimation);
 }
 
-void createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float distance) {
+void Type01::createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float distance) {
   enum Child { kFly, kRest, kDestroy };
   constexpr float kRestSeconds = 0.3f;
 
@@ -178,15 +199,15 @@ void createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float
   chain(root, {nest(new AnimationLoop(kAttack), {flight, new Destroy})});
 }
 
-void createMoveToDirectionAndReflectWithRaycast(Package& root, const Filter& filter, float speed,
-                                                float distance) {
+void Type01::createMoveToDirectionAndReflectWithRaycast(Package& root, const Filter& filter, float speed,
+                                                        float distance) {
   State* fly = new MoveAndReflectWithRaycast(filter, speed, distance);
   State* destroy = new Destroy;
   chain(root, {nest(new AnimationLoop(kAttack), {fly, destroy})});
   fly->addEventTransition(destroy->index(), Message::DIE);
 }
 
-void create_MeditatorExBullet04(FSM::Engine& engine, const Json& stat) {
+void Type01::create_MeditatorExBullet04(Type01& engine, const Json& stat) {
   constexpr float kDefaultHomingSeconds = 10;
   constexpr float kDefaultLifeSeconds = 800;
   engine.blackboard().addValue(Key::kSpd, stat["spd"].asFloat(kDefaultSpeed));
@@ -202,17 +223,17 @@ void create_MeditatorExBullet04(FSM::Engine& engine, const Json& stat) {
 
 // The hero's skills and sub-weapons
 
-void create_FistSkillBullet(Package& root, int projectile, int fireLimit) {
+void Type01::create_FistSkillBullet(Package& root, int projectile, int fireLimit) {
   chain(root,
         {new RapierAndFistSkillBulletState({.projectile = projectile, .fireLimit = fireLimit}), new Destroy});
 }
 
-void create_RapierSkillBullet(Package& root, int projectile) {
+void Type01::create_RapierSkillBullet(Package& root, int projectile) {
   constexpr int kThrusts = 3;
   create_FistSkillBullet(root, projectile, kThrusts);
 }
 
-void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
+void Type01::create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
   State* volley = new RapierAndFistSkillBulletState({.projectile = projectile,
                                                      .fireLimit = fireLimit,
                                                      .spacing = 7,
@@ -221,15 +242,15 @@ void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit) {
   chain(root, {nest(new followGenerator, {volley, new Destroy})});
 }
 
-void create_WandOfPower_SkillBullet(Package& root, float distance) {
+void Type01::create_WandOfPower_SkillBullet(Package& root, float distance) {
   chain(root, {nest(new WandOfPowerBulletState, {flyThroughEverything(distance)}), new Destroy});
 }
 
-void create_ScrollOfThunderBullet(Package& root) {
+void Type01::create_ScrollOfThunderBullet(Package& root) {
   chain(root, {new ScrollOfThunderBulletState, new Destroy});
 }
 
-void create_OrbOfChaserPackageBullet(FSM::Engine& engine, const Json& stat) {
+void Type01::create_OrbOfChaserPackageBullet(Type01& engine, const Json& stat) {
   constexpr float kLongestFlight = 0.5f;
   engine.blackboard().addValue(Key::kCategoryBit, FilterBit::kStopsFlyers | FilterBit::kMapObject);
 
@@ -243,7 +264,7 @@ void create_OrbOfChaserPackageBullet(FSM::Engine& engine, const Json& stat) {
   live->addTimerTransition(attack->index(), kLongestFlight);
 }
 
-void create_OrbOfChaserBullet(Package& root) {
+void Type01::create_OrbOfChaserBullet(Package& root) {
   constexpr float kLifeSeconds = 0.1f;
   State* seek = new OrbOfChaser_AttackProcessor;
   State* destroy = new Destroy;
@@ -251,7 +272,7 @@ void create_OrbOfChaserBullet(Package& root) {
   seek->addTimerTransition(destroy->index(), kLifeSeconds);
 }
 
-bool build(FSM::Engine& engine, Recipe recipe, const Json& stat, const Filter& filter) {
+bool Type01::build(Type01& engine, Recipe recipe, const Json& stat, const Filter& filter) {
   Package& root = engine.root();
   const float distance = stat["distance"].asFloat(kDefaultDistance);
   const int projectile = stat["projectile"].asInt();
@@ -301,23 +322,6 @@ bool build(FSM::Engine& engine, Recipe recipe, const Json& stat, const Filter& f
   }
   return true;
 }
-
-// Until their attack starts, or for good where an explosion does the harm.
-bool startsHarmless(Recipe recipe) {
-  using enum Recipe;
-  switch (recipe) {
-    case kWarnAndAttack:
-    case kEffectAndAttack:
-    case kWarnAndAttackRepeat:
-    case kWarnAndQuake:
-    case kFall:
-    case kFallAndShake:
-    case kLobToPoint: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 std::unique_ptr<Type01> Type01::create(Bullet& bullet, Recipe recipe, const Json& stat,
                                        const Filter& filter) {

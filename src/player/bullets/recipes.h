@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/effect_id.h"
 #include "framework/filters.h"
 #include "framework/fsm.h"
 
@@ -62,6 +63,47 @@ class Type01 : public FSM::Engine {
   // Writes what differs from firing to firing into the blackboard. `offset` leads from the shot's position
   // to the bullet's.
   void arm(const Shot& shot, Vec2 offset, const Json& stat);
+
+ private:
+  using Package = FSM::Package;
+
+  // False for an unknown recipe.
+  static bool build(Type01& engine, Recipe recipe, const Json& stat, const Filter& filter);
+
+  // The recipes, each of which lays its tree into the root package.
+  static void createDestroyWhenAnimationEnd(Package& root);
+  static void createAnimationLoop(Package& root);
+  static void createWithTimeLimit(Package& root, float seconds);
+  static void create_Idle_Attack_And_Destroy(Package& root);
+  static void create_Idle_Attack_And_DestroyWithDyingAnimation(Package& root);
+  static void create_Idle_AttackRepeat_And_Destroy(Package& root, int repeat);
+  static void create_holdPosition_EffectPlayOnBottom_Attack_Destroy(Package& root, EffectId effect);
+  static void createFollowGenerator(Package& root);
+
+  static void create_holdPosition_ViewMoveY_Explosion_Destroy(Package& root, const Json& stat);
+  static void create_holdPosition_ViewMoveY_Explosion_CameraShake_Destroy(Package& root, const Json& stat);
+  static void create_MoveToTargetPositionLikelyParabola(Package& root, const Json& stat);
+  static void create_MoveToTargetPositionLikelyParabola_SummonMonster(Package& root, const Json& stat);
+  static void create_MoveToTargetPositionLikelyParabola_ContactWall(Package& root, const Json& stat);
+
+  static void createMoveToDirection(Package& root, float distance);
+  static void createWakeupAndMoveToDirection(Package& root);
+  static void create_MoveToDirectionWithLoopani_DestroyWithAni(Package& root, float distance);
+  static void create_MoveToDirectionWithRotateView(Package& root, float distance);
+  static void create_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance);
+  static void create_WakeUp_MoveToDirectionWithRotateView_DestroyWithAni(Package& root, float distance);
+  static void createMoveToDirectionWithRaycast(Package& root, const Filter& filter, float distance);
+  static void createMoveToDirectionAndReflectWithRaycast(Package& root, const Filter& filter, float speed,
+                                                         float distance);
+  static void create_MeditatorExBullet04(Type01& engine, const Json& stat);
+
+  static void create_FistSkillBullet(Package& root, int projectile, int fireLimit);
+  static void create_RapierSkillBullet(Package& root, int projectile);
+  static void create_ThrowingKnifeBullet(Package& root, int projectile, int fireLimit);
+  static void create_WandOfPower_SkillBullet(Package& root, float distance);
+  static void create_ScrollOfThunderBullet(Package& root);
+  static void create_OrbOfChaserPackageBullet(Type01& engine, const Json& stat);
+  static void create_OrbOfChaserBullet(Package& root);
 };
 
 }  // namespace AI::BulletEngine
