@@ -20,203 +20,189 @@ using common::openingScriptTable;
 using common::Setting;
 using zald::GameFlags;
 
+namespace {
+
+enum Tag {
+  kTowerTag = 1,
+  kLabTag = 2,
+  kPanelTag = 10,
+  kFirstCardTag = 101,
+  kFirstStarTag = 201,
+  kFirstCreatureTag = 301,
+};
+enum Depth { kCardDepth = 1, kTowerDepth = 3, kLabDepth = 4 };
+
+constexpr int kCardCount = 14;
+constexpr Vec2 kCardPosition{345, Setting::baseHeight / 2};
+constexpr Vec2 kTowerPosition{120, Setting::baseHeight / 2};
+// The stars and the creatures wait off the panel, in three columns.
+constexpr float kAbove = Setting::baseHeight + 100;
+constexpr float kBelow = -115;
+constexpr float kColumns[] = {245, 345, 445};
+
+constexpr int cardTag(int text) { return kFirstCardTag + text - 1; }
+
+void setOpacity(Node* node, float opacity) {
+  if (node) node->setOpacity(static_cast<std::uint8_t>(opacity));
+}
+
+void showAtNoOpacity(Node* node) {
+  if (!node) return;
+  node->setVisible(true);
+  node->setOpacity(0);
+}
+
+}  // namespace
+
 namespace AI::openingAI {
 namespace {
 
-constexpr float kFadeInSeconds = 2;
-constexpr float kHoldSeconds = 0.6f;
-constexpr float kFadeOutSeconds = 0.5f;
-constexpr float kArrivalSeconds = 0.5f;
-
-constexpr Vec2 kCardPosition{345, Setting::baseHeight / 2};
-constexpr Vec2 kTowerPosition{120, Setting::baseHeight / 2};
-constexpr float kTowerSink = 20;
-constexpr Vec2 kLabPosition = kTowerPosition + Vec2{0, 85 - kTowerSink};
-// The stars and the creatures wait off the panel.
-constexpr float kAbove = Setting::baseHeight + 100;
-constexpr float kBelow = -115;
-constexpr float kTravel = 180;
-constexpr float kLeftColumn = 245;
-constexpr float kMiddleColumn = 345;
-constexpr float kRightColumn = 445;
-
-enum Depth { kCardDepth = 1, kTowerDepth = 3, kLabDepth = 4 };
-
-// What appears with a card, and stays when the card has gone.
-struct Companion {
-  Node* node = nullptr;
-  float riseOnArrival = 0;
-  float riseAsCardGoes = 0;
+// How a card's companion moves while the card is up.
+enum class Motion {
+  kNone,
+  // Sinks while the card fades out.
+  kSink,
+  // Stands on top of the tower.
+  kOnTower,
+  // Falls, or rises, into place while the card fades in.
+  kFall,
+  kRise,
 };
 
-// One card of the story: it fades in, holds and fades out.
-class CardState : public FSM::State {
+struct Card {
+  int tag;
+  int companionTag = 0;
+  Motion motion = Motion::kNone;
+};
+
+// A chapter of the story: its cards come up one after another, each taking four phases, and the phase
+// after the last card ends the chapter. A companion comes with its card and stays when the card has gone.
+class OpStep : public FSM::StateOf<openingScene> {
  public:
-  CardState(Node* card, Companion companion) : card_(card), companion_(companion) { show(false); }
-
-  void onEnter() override { setPhase(Phase::kShow); }
-
-  void update(float dt) override {
-    timer_ += dt;
-    switch (phase_) {
-      case Phase::kShow:
-        if (companion_.node) startY_ = companion_.node->getPositionY();
-        show(true);
-        fadeIn(0);
-        setPhase(Phase::kFadeIn);
-        break;
-      case Phase::kFadeIn:
-        fadeIn(timer_);
-        if (timer_ >= kFadeInSeconds) setPhase(Phase::kHold);
-        break;
-      case Phase::kHold:
-        if (timer_ > kHoldSeconds) setPhase(Phase::kFadeOut);
-        break;
-      case Phase::kFadeOut:
-        fadeOut(std::min(timer_ / kFadeOutSeconds, 1.f));
-        if (timer_ >= kFadeOutSeconds) onTransition();
-        break;
-    }
-  }
-
-  void onExit() override {
-    State::onExit();
-    card_->setVisible(false);
-  }
-
- private:
-  enum class Phase { kShow, kFadeIn, kHold, kFadeOut };
-
-  void setPhase(Phase phase) {
-    phase_ = phase;
+  void onEnter() override {
+    panel_ = owner().getChildByTag(kPanelTag);
+    phase_ = 0;
     timer_ = 0;
   }
 
-  void show(bool shown) {
-    card_->setVisible(shown);
-    if (companion_.node) companion_.node->setVisible(shown);
-  }
-
-  void fadeIn(float seconds) {
-    setOpacityShare(card_, seconds / kFadeInSeconds);
-    setOpacityShare(companion_.node, seconds / kFadeInSeconds);
-    raiseCompanion(companion_.riseOnArrival * std::min(seconds / kArrivalSeconds, 1.f));
-  }
-
-  void fadeOut(float share) {
-    setOpacityShare(card_, 1 - share);
-    raiseCompanion(companion_.riseOnArrival + companion_.riseAsCardGoes * share);
-  }
-
-  void raiseCompanion(float rise) {
-    if (companion_.node) companion_.node->setPositionY(startY_ + rise);
-  }
-
-  Node* card_;
-  Companion companion_;
-  Phase phase_ = Phase::kShow;
-  float timer_ = 0;
-  float startY_ = 0;
-};
-
-// A chapter of the story. It lays its cards out on the panel, and is over on the update after the last.
-class OpStep : public FSM::Package {
- public:
   void update(float dt) override {
-    if (!currentChild()) return onTransition();
-    Package::update(dt);
+    const size_t card = phase_ / kPhasesPerCard;
+    if (card == cards_.size()) return onTransition();
+    runCycle(cards_[card], dt);
+    State::update(dt);
   }
 
  protected:
-  OpStep(Node* panel, int firstText, int lastText)
-      : panel_(panel), firstText_(firstText), lastText_(lastText), nextText_(firstText) {}
-
-  void addCard(Companion companion = {}) {
-    const int text = nextText_++;
-    Label* card = place(panel_, makeScriptLabel(openingScriptTable::get(text)), kCardPosition, kCardDepth);
-    card->setScale(2);
-    State* state = addState(new CardState(card, companion), text == firstText_);
-    state->addNormalTransition(text == lastText_ ? FSM::kLeave : state->index() + 1);
-  }
-
-  // The chapter's remaining cards, which stand alone.
-  void addPlainCards() {
-    while (nextText_ <= lastText_) addCard();
-  }
-
-  // Seen in the story alone, so its texture goes with it.
-  Node* addPicture(std::string_view frame, Vec2 position, Depth depth) {
-    constexpr float kScale = 1.8f;
-    Sprite* picture = place(panel_, Sprite::createFromFrame(frame), position, depth);
-    if (picture) {
-      picture->setScale(kScale);
-      picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
-      spriteCache().removeTexture(picture->getTexture());
-    }
-    return picture;
-  }
-
-  Node* addEffect(EffectId effect, Vec2 position) {
-    Node* node = zald::Effect::create(position, effect);
-    panel_->addChild(node);
-    return node;
-  }
+  explicit OpStep(std::vector<Card> cards) : cards_(std::move(cards)) {}
 
  private:
-  Node* panel_;
-  int firstText_;
-  int lastText_;
-  int nextText_;
+  enum CyclePhase { kShow, kFadeIn, kHold, kFadeOut, kPhasesPerCard };
+
+  static constexpr float kHoldSeconds = 0.6f;
+  static constexpr float kTravel = 180;
+  static constexpr float kSink = 20;
+  static constexpr float kTowerToLab = 85;
+
+  void runCycle(const Card& card, float dt) {
+    Node* text = panel_ ? panel_->getChildByTag(card.tag) : nullptr;
+    Node* companion = panel_ && card.companionTag ? panel_->getChildByTag(card.companionTag) : nullptr;
+
+    switch (phase_ % kPhasesPerCard) {
+      case kShow:
+        if (card.motion == Motion::kOnTower) placeOnTower(companion);
+        showAtNoOpacity(text);
+        showAtNoOpacity(companion);
+        if (companion) startY_ = companion->getPositionY();
+        return nextPhase();
+      case kFadeIn: {
+        // Two seconds; a moving companion is in place after the first half second.
+        timer_ += dt / 2;
+        if (card.motion == Motion::kFall)
+          moveTo(companion, startY_ - std::min(4 * kTravel * timer_, kTravel));
+        if (card.motion == Motion::kRise)
+          moveTo(companion, startY_ + std::min(4 * kTravel * timer_, kTravel));
+        const float opacity = 255 * timer_;
+        if (opacity < 255) {
+          setOpacity(text, opacity);
+          setOpacity(companion, opacity);
+          return;
+        }
+        setOpacity(text, 255);
+        setOpacity(companion, 255);
+        if (companion) startY_ = companion->getPositionY();
+        return nextPhase();
+      }
+      case kHold:
+        timer_ += dt;
+        if (timer_ > kHoldSeconds) nextPhase();
+        return;
+      case kFadeOut: {
+        // Half a second, for the card alone.
+        timer_ += 2 * dt;
+        if (card.motion == Motion::kSink) moveTo(companion, startY_ - std::min(kSink * timer_, kSink));
+        const float opacity = 255 - 255 * timer_;
+        if (opacity > 0) return setOpacity(text, opacity);
+        if (text) {
+          text->setOpacity(0);
+          text->setVisible(false);
+        }
+        return nextPhase();
+      }
+    }
+  }
+
+  void placeOnTower(Node* lab) const {
+    Node* tower = panel_->getChildByTag(kTowerTag);
+    if (lab && tower) lab->setPosition(tower->getPosition() + Vec2{0, kTowerToLab});
+  }
+
+  static void moveTo(Node* node, float y) {
+    if (node) node->setPositionY(y);
+  }
+
+  void nextPhase() {
+    ++phase_;
+    timer_ = 0;
+  }
+
+  std::vector<Card> cards_;
+  Node* panel_ = nullptr;
+  size_t phase_ = 0;
+  float timer_ = 0;
+  float startY_ = 0;
 };
 
 // The tower, and the laboratory on top of it.
 class OpStep1 : public OpStep {
  public:
-  explicit OpStep1(Node* panel) : OpStep(panel, 1, 3) {
-    addCard(
-        {.node = addPicture("towerPiece.png", kTowerPosition, kTowerDepth), .riseAsCardGoes = -kTowerSink});
-    addCard({.node = addPicture("labPiece.png", kLabPosition, kLabDepth)});
-    addPlainCards();
+  OpStep1()
+      : OpStep(
+            {{cardTag(1), kTowerTag, Motion::kSink}, {cardTag(2), kLabTag, Motion::kOnTower}, {cardTag(3)}}) {
   }
 };
 
 // Three stars fall.
 class OpStep2 : public OpStep {
  public:
-  explicit OpStep2(Node* panel) : OpStep(panel, 4, 7) {
-    if (Node* red = addStar(EffectId::kStoryRedStar, kLeftColumn)) red->setScaleX(-1);
-    addStar(EffectId::kStoryGreenStar, kMiddleColumn);
-    addStar(EffectId::kStoryBlueStar, kRightColumn);
-    addPlainCards();
-  }
-
- private:
-  Node* addStar(EffectId effect, float x) {
-    Node* star = addEffect(effect, {x, kAbove});
-    addCard({.node = star, .riseOnArrival = -kTravel});
-    return star;
-  }
+  OpStep2()
+      : OpStep({{cardTag(4), kFirstStarTag, Motion::kFall},
+                {cardTag(5), kFirstStarTag + 1, Motion::kFall},
+                {cardTag(6), kFirstStarTag + 2, Motion::kFall},
+                {cardTag(7)}}) {}
 };
 
-// Three creatures rise, not always the same ones.
+// Three creatures rise.
 class OpStep3 : public OpStep {
  public:
-  explicit OpStep3(Node* panel) : OpStep(panel, 8, 10) {
-    addCreature(EffectId::kStorySlime, EffectId::kStorySpider, kLeftColumn);
-    addCreature(EffectId::kStoryEye, EffectId::kStoryGolem, kMiddleColumn);
-    addCreature(EffectId::kStorySkull, EffectId::kStoryHand, kRightColumn);
-  }
-
- private:
-  void addCreature(EffectId one, EffectId other, float x) {
-    const EffectId effect = common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other;
-    addCard({.node = addEffect(effect, {x, kBelow}), .riseOnArrival = kTravel});
-  }
+  OpStep3()
+      : OpStep({{cardTag(8), kFirstCreatureTag, Motion::kRise},
+                {cardTag(9), kFirstCreatureTag + 1, Motion::kRise},
+                {cardTag(10), kFirstCreatureTag + 2, Motion::kRise}}) {}
 };
 
 class OpStep4 : public OpStep {
  public:
-  explicit OpStep4(Node* panel) : OpStep(panel, 11, 14) { addPlainCards(); }
+  OpStep4() : OpStep({{cardTag(11)}, {cardTag(12)}, {cardTag(13)}, {cardTag(14)}}) {}
 };
 
 class GoNextState : public FSM::StateOf<openingScene> {
@@ -225,22 +211,20 @@ class GoNextState : public FSM::StateOf<openingScene> {
 
 class MainPhase : public FSM::Package {
  public:
-  explicit MainPhase(Node* panel) {
+  MainPhase() {
     enum Child { kTower, kStars, kCreatures, kLastWords, kGoNext };
 
-    addState(new OpStep1(panel), true)->addNormalTransition(kStars);
-    addState(new OpStep2(panel))->addNormalTransition(kCreatures);
-    addState(new OpStep3(panel))->addNormalTransition(kLastWords);
-    addState(new OpStep4(panel))->addNormalTransition(kGoNext);
+    addState(new OpStep1, true)->addNormalTransition(kStars);
+    addState(new OpStep2)->addNormalTransition(kCreatures);
+    addState(new OpStep3)->addNormalTransition(kLastWords);
+    addState(new OpStep4)->addNormalTransition(kGoNext);
     addState(new GoNextState);
   }
 };
 
 class openingViewProcess : public FSM::Engine {
  public:
-  openingViewProcess(openingScene* scene, Node* panel) : Engine(scene) {
-    root().addState(new MainPhase(panel), true);
-  }
+  explicit openingViewProcess(openingScene* scene) : Engine(scene) { root().addState(new MainPhase, true); }
 };
 
 }  // namespace
@@ -248,13 +232,62 @@ class openingViewProcess : public FSM::Engine {
 
 openingScene::openingScene() {
   Node* panel = makePanel({Setting::baseWidth, Setting::baseHeight});
+  panel->setTag(kPanelTag);
   addChild(panel);
-
   openingScriptTable::load(Setting::getLanguageType());
-  addEngine(std::make_unique<AI::openingAI::openingViewProcess>(this, panel));
+
+  // Seen in the story alone, so their textures go with them.
+  const auto addPicture = [panel](std::string_view frame, int tag, int depth, Vec2 position) {
+    Sprite* picture = place(panel, Sprite::createFromFrame(frame), position, depth);
+    if (!picture) return;
+    picture->setTag(tag);
+    picture->setScale(1.8f);
+    picture->setVisible(false);
+    picture->getTexture().setFilter(platform::Texture::Filter::kNearest);
+    spriteCache().removeTexture(picture->getTexture());
+  };
+  const auto addCards = [panel](int first, int last) {
+    for (int text = first; text <= last; ++text) {
+      Label* card = place(panel, makeScriptLabel(openingScriptTable::get(text)), kCardPosition, kCardDepth);
+      card->setTag(cardTag(text));
+      card->setScale(2);
+      card->setVisible(false);
+    }
+  };
+  const auto addEffect = [panel](EffectId effect, int tag, Vec2 position) {
+    Node* node = zald::Effect::create(position, effect);
+    if (!node) return node;
+    node->setTag(tag);
+    node->setVisible(false);
+    panel->addChild(node);
+    return node;
+  };
+
+  addPicture("towerPiece.png", kTowerTag, kTowerDepth, kTowerPosition);
+  // The first chapter puts it on the tower.
+  addPicture("labPiece.png", kLabTag, kLabDepth, {});
+  addCards(1, 3);
+  const EffectId stars[] = {EffectId::kStoryRedStar, EffectId::kStoryGreenStar, EffectId::kStoryBlueStar};
+  for (int i = 0; i < 3; ++i) {
+    Node* star = addEffect(stars[i], kFirstStarTag + i, {kColumns[i], kAbove});
+    if (star && i == 0) star->setScaleX(-1);
+  }
+  addCards(4, 7);
+  // Not always the same creatures.
+  const std::pair<EffectId, EffectId> creatures[] = {{EffectId::kStorySlime, EffectId::kStorySpider},
+                                                     {EffectId::kStoryEye, EffectId::kStoryGolem},
+                                                     {EffectId::kStorySkull, EffectId::kStoryHand}};
+  for (int i = 0; i < 3; ++i) {
+    const auto [one, other] = creatures[i];
+    addEffect(common::ZaldMath::getRandom_Int(0, 1) == 0 ? one : other, kFirstCreatureTag + i,
+              {kColumns[i], kBelow});
+  }
+  addCards(8, kCardCount);
+
   // The cards keep the script font; the next scene loads it anew.
   spriteCache().removeFont(Setting::getFontPath_forScript());
   openingScriptTable::clear();
+  addEngine(std::make_unique<AI::openingAI::openingViewProcess>(this));
 }
 
 void openingScene::onEnter() {

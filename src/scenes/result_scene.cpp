@@ -84,15 +84,20 @@ class CoinViewState : public BoardState {
   }
 };
 
-// Shows at once whatever the tally has not come to, and waits.
+// Shows at once whatever the tally has not come to, and from the next update on waits to be left.
 class JustViewState : public BoardState {
  public:
+  void onEnter() override { shown_ = false; }
+
   void update(float dt) override {
+    if (std::exchange(shown_, true)) return State::update(dt);
     while (board().hasEnemyLeft()) board().showEnemy();
     while (board().hasPlayerLeft()) board().showPlayer();
     board().grantCoins();
-    State::update(dt);
   }
+
+ private:
+  bool shown_ = false;
 };
 
 class resultViewProcess : public FSM::Engine {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/input.h"
 #include "scenes/driven_scene.h"
 
@@ -19,26 +17,25 @@ class staffRollScene : public DrivenScene {
   void update(float dt) override;
 
  private:
+  using TouchHandler = void (staffRollScene::*)(const Touch&);
+
   void addControls();
-  Widget* addButton(std::string_view frame, Vec2 position);
+  Widget* addButton(std::string_view frame, Vec2 position, int tag, TouchHandler handler);
   // Hidden, and centred so many of its own heights above the window's foot.
   Node* addHint(std::string_view frame, float heights);
+  Widget* button(int tag) const;
 
-  void onTouchEvent_forPause() { setPaused(true); }
-  void onTouchEvent_forResume() { setPaused(false); }
+  void onTouchEvent_forPause(const Touch& touch);
+  void onTouchEvent_forResume(const Touch& touch);
+  // Held: the credits run four times as fast.
   void onTouchEvent_forPlay2X(const Touch& touch);
-  void onTouchEvent_forStop();
+  void onTouchEvent_forStop(const Touch& touch);
 
-  void setPaused(bool paused);
   void releaseTouchCallback();
   void updateForNext() override;
 
   // The four buttons and the two hints.
   Node* buttonLayer = nullptr;
-  std::vector<Widget*> buttons_;
-  Widget* pauseButton_ = nullptr;
-  Widget* resumeButton_ = nullptr;
-  Widget* stopButton_ = nullptr;
   Node* pauseInfo = nullptr;
   Node* speedUpInfo = nullptr;
   bool speedUp = false;

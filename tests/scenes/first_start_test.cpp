@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/company_scene.h"
 #include "framework/effect.h"
 #include "level/region.h"
@@ -95,6 +97,42 @@ TEST_F(Opening, ShowsEachCardOnTheUpdateAfterItsTurnAndLeavesNothingInTheCache) 
   ASSERT_EQ(shown<Label>().size(), 1u);
   EXPECT_EQ(shown<Label>()[0]->getOpacity(), 0);
   EXPECT_EQ(pictures("towerPiece.png").size(), 1u);
+}
+
+// A card comes up in one update, fades in over two seconds, holds past 0.6 s and fades out over half a
+// second, going on the update when it is clear; the next comes up on the update after that, and a chapter
+// takes one more update to end.
+TEST_F(Opening, TakesEachCardThroughItsPhasesOnTheirUpdates) {
+  struct Seen {
+    int first = 0;
+    int last = 0;
+    int firstFull = 0;
+    int lastFull = 0;
+  };
+  show(openingScene::create());
+  std::vector<const Label*> order;
+  std::map<const Label*, Seen> seen;
+  float towerAtHoldEnd = 0;
+  for (int tickCount = 1; tickCount <= 566; ++tickCount) {
+    tick();
+    for (const Label* card : shown<Label>()) {
+      if (!seen.contains(card)) order.push_back(card);
+      Seen& times = seen[card];
+      if (!times.first) times.first = tickCount;
+      times.last = tickCount;
+      if (card->getOpacity() == 255 && !times.firstFull) times.firstFull = tickCount;
+      if (card->getOpacity() == 255) times.lastFull = tickCount;
+    }
+    if (tickCount == 158) towerAtHoldEnd = pictures("towerPiece.png").at(0)->getPositionY();
+  }
+
+  ASSERT_EQ(order.size(), 4u);
+  const Seen& first = seen[order[0]];
+  EXPECT_EQ(std::tie(first.first, first.firstFull, first.lastFull, first.last), std::tuple(1, 122, 158, 187));
+  EXPECT_EQ(std::pair(seen[order[1]].first, seen[order[1]].last), std::pair(189, 375));
+  EXPECT_EQ(std::pair(seen[order[2]].first, seen[order[2]].last), std::pair(377, 563));
+  EXPECT_EQ(seen[order[3]].first, 566);
+  EXPECT_EQ(towerAtHoldEnd, 192);
 }
 
 TEST_F(Opening, LeavesItsPicturesWhereTheCardsBroughtThem) {

@@ -86,6 +86,30 @@ TEST_F(Result, LinesUpTheEnemiesAndThenTheHits) {
   EXPECT_THAT(placesOf("pc0001_win_02.png"), ElementsAre(408));
 }
 
+// The first enemy comes on the second update; a skip takes an update to reach the complete view, which
+// shows on the update after and hears the next skip only from the one after that.
+TEST_F(Result, KeepsToItsUpdatesWhenSkippedTwiceInARow) {
+  showResult({kFoe, kFoe}, 0);
+  tick();
+  EXPECT_TRUE(placesOf(kPortrait).empty());
+  tick();
+  EXPECT_THAT(placesOf(kPortrait), ElementsAre(40));
+
+  test::tap(KeyCode::kSpace);
+  tick();
+  EXPECT_TRUE(placesOf(kBase).empty());
+  test::tap(KeyCode::kSpace);
+  tick();
+  EXPECT_THAT(placesOf(kBase), ElementsAre(80));
+  EXPECT_THAT(texts(), ElementsAre("B69"));
+  int ticksToLeave = 0;
+  while (!isIn<zald::loadingSceneWithDownStairEffect>() && ticksToLeave < 10) {
+    tick();
+    ++ticksToLeave;
+  }
+  EXPECT_EQ(ticksToLeave, 4);
+}
+
 TEST_F(Result, SavesTheRunWithItsCoinsOnLeaving) {
   showResult({}, 0);
   run(10);

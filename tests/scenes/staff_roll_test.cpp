@@ -45,6 +45,29 @@ TEST_F(StaffRoll, ShowsEveryCardAndThenTheHeroWithoutEnd) {
   EXPECT_EQ(std::ranges::adjacent_find(gestures), gestures.end());
 }
 
+// A card takes an update to come up and one to get its text; its fade in and out each take an update
+// past the second, and its hold the first update past six seconds.
+TEST_F(StaffRoll, TakesEachCardThroughItsPhasesOnTheirUpdates) {
+  show(staffRollScene::create());
+  const Label* label = shown<Label>().at(0);
+  std::vector<int> fullTicks;
+  int clearTick = 0;
+  int nextCardTick = 0;
+  for (int tickCount = 1; tickCount <= 490 && !nextCardTick; ++tickCount) {
+    tick();
+    if (tickCount <= 2) EXPECT_EQ(label->getString() == cards()[0], tickCount == 2) << tickCount;
+    if (label->getOpacity() == 255) fullTicks.push_back(tickCount);
+    if (!fullTicks.empty() && !clearTick && label->getOpacity() == 0) clearTick = tickCount;
+    if (label->getString() == cards()[1]) nextCardTick = tickCount;
+  }
+  ASSERT_FALSE(fullTicks.empty());
+  EXPECT_EQ(fullTicks.front(), 63);
+  EXPECT_EQ(fullTicks.back(), 424);
+  EXPECT_EQ(fullTicks.size(), 424u - 63 + 1);
+  EXPECT_EQ(clearTick, 485);
+  EXPECT_EQ(nextCardTick, 488);
+}
+
 TEST_F(StaffRoll, RunsFourTimesAsFastWhileHeld) {
   show(staffRollScene::create());
   test::touchDown(spotOf(kFastForward));
