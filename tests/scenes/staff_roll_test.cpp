@@ -55,7 +55,9 @@ TEST_F(StaffRoll, TakesEachCardThroughItsPhasesOnTheirUpdates) {
   int nextCardTick = 0;
   for (int tickCount = 1; tickCount <= 490 && !nextCardTick; ++tickCount) {
     tick();
-    if (tickCount <= 2) EXPECT_EQ(label->getString() == cards()[0], tickCount == 2) << tickCount;
+    if (tickCount <= 2) {
+      EXPECT_EQ(label->getString() == cards()[0], tickCount == 2) << tickCount;
+    }
     if (label->getOpacity() == 255) fullTicks.push_back(tickCount);
     if (!fullTicks.empty() && !clearTick && label->getOpacity() == 0) clearTick = tickCount;
     if (label->getString() == cards()[1]) nextCardTick = tickCount;
