@@ -64,6 +64,12 @@ bool eachPointShowsOneTexel(float from, float to, float start, float texel, floa
   return true;
 }
 
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return {{left, bottom}, {right - left, top - bottom}};
+}
+
 // Rounds up from just under the half, where positions often lie exactly and would go either way.
 float snapToPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
 
@@ -77,13 +83,15 @@ void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, 
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create() {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool savesFilling) {
   auto shader = GlShader::build("the plain shader", kPlainShader);
-  return shader ? std::make_unique<GlRenderer>(std::move(shader)) : nullptr;
+  return shader ? std::make_unique<GlRenderer>(std::move(shader), savesFilling) : nullptr;
 }
 
-GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader)
-    : plainShader_(std::move(plainShader)), whiteTexture_(1, 1, kWhitePixel.data()) {
+GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader, bool savesFilling)
+    : plainShader_(std::move(plainShader)),
+      savesFilling_(savesFilling),
+      whiteTexture_(1, 1, kWhitePixel.data()) {
   std::vector<GLushort> indices;
   for (size_t quad = 0; quad < kMaxQuadsPerCall; ++quad) {
     for (const GLushort corner : kQuadTriangles) indices.push_back(quad * 4 + corner);
@@ -118,7 +126,8 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
   counts_ = {};
   clearColor_ = kBlack;
   cleared_ = false;
-  const int scale = wholeScaleOf(pixels, visible);
+  gathered_.clear();
+  const int scale = savesFilling_ ? wholeScaleOf(pixels, visible) : 1;
   // A point more each way, since the points may lie across the pixels with any offset.
   const Size canvasSize{visible.size.width + 1, visible.size.height + 1};
   if (scale > 1 && canvasSize_ != canvasSize) {
@@ -128,10 +137,7 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
   scale_ = scale > 1 && canvas_ ? scale : 1;
   phase_.reset();
   bindState();
-  bindTarget();
 }
-
-Size GlRenderer::targetPixels() const { return scale_ > 1 ? canvasSize_ : pixels_; }
 
 // The first quad on the canvas lays its points on the frame's pixels; the canvas's first point lies
 // off the frame's bottom left.
@@ -139,27 +145,16 @@ Vec2 GlRenderer::onCanvas(Vec2 pixel) const {
   return {std::round((pixel.x - phase_->x) / scale_) + 1, std::round((pixel.y - phase_->y) / scale_) + 1};
 }
 
-void GlRenderer::bindTarget() {
-  if (scale_ > 1) {
-    canvas_->bind();
-  } else {
-    GlCanvas::bindWindow();
-  }
-  const Size target = targetPixels();
-  glViewport(0, 0, static_cast<GLsizei>(target.width), static_cast<GLsizei>(target.height));
-  covered_.reset(target);
-}
-
 // An opaque fill of the whole frame, before anything else, is the colour to clear it with.
 bool GlRenderer::clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const {
-  if (cleared_ || !batches_.empty() || quad.texture || quad.opacity < 255 || !isUpright(corners))
+  if (!savesFilling_ || cleared_ || !gathered_.empty() || quad.texture || quad.opacity < 255 ||
+      !isUpright(corners))
     return false;
   if (materialOf(quad).shader != plainShader_.get()) return false;
-  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  return left <= 0 && bottom <= 0 && right >= pixels_.width && top >= pixels_.height;
+  const Rect bounds = boundsOf(corners);
+  return bounds.origin.x <= 0 && bounds.origin.y <= 0 && bounds.maxX() >= pixels_.width &&
+         bounds.maxY() >= pixels_.height;
 }
-
 // Whether the quad fills the pixels of each design point alike, and so can be drawn at the design
 // resolution and scaled up: on whole points, upright, and either a plain colour or a picture whose
 // texels each cover whole points, sampled by the nearest.
@@ -213,26 +208,30 @@ std::array<Vec2, 4> GlRenderer::pixelCornersOf(const Quad& quad) const {
   return corners;
 }
 
+void GlRenderer::Batches::reset(Size pixels) {
+  list.clear();
+  covered.reset(pixels);
+}
+
 // Actors and shots come sorted by depth, and so with their sheets all mixed up. But the order only shows
 // where quads overlap: a quad may join any batch that is not drawn before something that it covers.
-GlRenderer::Batch& GlRenderer::batchFor(const Material& material, const Rect& area) {
+GlRenderer::Batch& GlRenderer::Batches::join(const Material& material, const Rect& area) {
   const auto takesIt = [&](const Batch& batch) {
     return batch.material == material && batch.vertices.size() < kMaxQuadsPerCall * 4;
   };
-  size_t index = covered_.lastBatchIn(area);
-  while (index < batches_.size() && !takesIt(batches_[index])) ++index;
-  if (index == batches_.size()) batches_.push_back({material});
-  covered_.cover(area, index);
-  return batches_[index];
+  size_t index = covered.lastBatchIn(area);
+  while (index < list.size() && !takesIt(list[index])) ++index;
+  if (index == list.size()) list.push_back({material});
+  covered.cover(area, index);
+  return list[index];
 }
 
 void GlRenderer::draw(const Quad& quad) {
-  auto corners = pixelCornersOf(quad);
-  {
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    if (right <= 0 || left >= pixels_.width || top <= 0 || bottom >= pixels_.height) return;
-  }
+  const auto corners = pixelCornersOf(quad);
+  const Rect bounds = boundsOf(corners);
+  if (bounds.maxX() <= 0 || bounds.origin.x >= pixels_.width || bounds.maxY() <= 0 ||
+      bounds.origin.y >= pixels_.height)
+    return;
   if (clearsTheFrame(quad, corners)) {
     clearColor_ = quad.color;
     return;
@@ -243,16 +242,53 @@ void GlRenderer::draw(const Quad& quad) {
     };
     phase_ = Vec2{phaseOf(corners[0].x), phaseOf(corners[0].y)};
   }
-  if (scale_ > 1 && !fillsLikeTheScaledUpCanvas(quad, corners)) leaveCanvas();
-  if (scale_ > 1) {
+  gathered_.push_back({quad, corners, bounds, scale_ > 1 && fillsLikeTheScaledUpCanvas(quad, corners)});
+}
+
+// As the quads come, on the canvas until the first that does not fit it.
+GlRenderer::Plan GlRenderer::planUpToTheFirstMisfit() const {
+  Plan plan(gathered_.size(), false);
+  for (size_t i = 0; i < gathered_.size() && gathered_[i].fitsTheCanvas; ++i) plan[i] = true;
+  return plan;
+}
+
+// A quad that does not fit the canvas is drawn on the scaled-up frame, and so after every quad on the
+// canvas; those that come after it stay on the canvas only while they lie clear of it.
+GlRenderer::Plan GlRenderer::planAroundTheMisfits() {
+  Plan plan(gathered_.size(), false);
+  misfits_.reset(pixels_);
+  bool anyMisfit = false;
+  for (size_t i = 0; i < gathered_.size(); ++i) {
+    const Rect& bounds = gathered_[i].bounds;
+    // A pixel more all round, for the edges that fall between pixels.
+    const Rect around{bounds.origin - Vec2{1, 1}, {bounds.size.width + 2, bounds.size.height + 2}};
+    if (!gathered_[i].fitsTheCanvas) {
+      misfits_.cover(around, 1);
+      anyMisfit = true;
+    } else if (anyMisfit && misfits_.lastBatchIn(around) > 0) {
+      break;
+    } else {
+      plan[i] = true;
+    }
+  }
+  return plan;
+}
+
+void GlRenderer::place(const Plan& plan, Batches& canvas, Batches& frame) const {
+  canvas.reset(canvasSize_);
+  frame.reset(pixels_);
+  for (size_t i = 0; i < gathered_.size(); ++i) add(gathered_[i], plan[i], plan[i] ? canvas : frame);
+}
+
+void GlRenderer::add(const Gathered& gathered, bool toCanvas, Batches& batches) const {
+  const auto& [quad, pixelCorners, bounds, fits] = gathered;
+  auto corners = pixelCorners;
+  if (toCanvas) {
     for (Vec2& corner : corners) corner = onCanvas(corner);
   }
-
-  const Size target = targetPixels();
-  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  const Size target = toCanvas ? canvasSize_ : pixels_;
   const Material material = materialOf(quad);
-  auto& vertices = batchFor(material, {{left, bottom}, {right - left, top - bottom}}).vertices;
+  auto& vertices = batches.join(material, boundsOf(corners)).vertices;
 
   const Rect& source = quad.source;
   const Size texels = material.texture->getSize();
@@ -267,22 +303,56 @@ void GlRenderer::draw(const Quad& quad) {
   }
 }
 
+// Of the two ways to share the quads between the canvas and the frame, the one that keeps more on the
+// canvas, unless it takes more draw calls. Nothing on the canvas leaves the frame to be cleared as it
+// would have been.
 void GlRenderer::flush() {
-  if (scale_ > 1) leaveCanvas();
-  drawBatches();
+  const Plan first = planUpToTheFirstMisfit();
+  place(first, canvasBatches_, frameBatches_);
+  if (scale_ > 1) {
+    const Plan around = planAroundTheMisfits();
+    if (around != first) {
+      place(around, otherCanvasBatches_, otherFrameBatches_);
+      const auto calls = [](const Batches& canvas, const Batches& frame) {
+        return canvas.list.size() + frame.list.size();
+      };
+      if (calls(otherCanvasBatches_, otherFrameBatches_) <= calls(canvasBatches_, frameBatches_)) {
+        std::swap(canvasBatches_, otherCanvasBatches_);
+        std::swap(frameBatches_, otherFrameBatches_);
+      }
+    }
+  }
+  gathered_.clear();
+
+  if (!canvasBatches_.list.empty()) {
+    canvas_->bind();
+    glViewport(0, 0, static_cast<GLsizei>(canvasSize_.width), static_cast<GLsizei>(canvasSize_.height));
+    clear();
+    drawBatches(canvasBatches_);
+  }
+  GlCanvas::bindWindow();
+  glViewport(0, 0, static_cast<GLsizei>(pixels_.width), static_cast<GLsizei>(pixels_.height));
+  if (!canvasBatches_.list.empty()) {
+    scaleUp();
+  } else if (!cleared_) {
+    clear();
+  }
+  drawBatches(frameBatches_);
+  // What follows goes on the frame.
+  scale_ = 1;
+  cleared_ = true;
 }
 
-void GlRenderer::drawBatches() {
-  if (!std::exchange(cleared_, true)) {
-    glClearColor(clearColor_.r / 255.f, clearColor_.g / 255.f, clearColor_.b / 255.f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  for (const Batch& batch : batches_) {
+void GlRenderer::clear() const {
+  glClearColor(clearColor_.r / 255.f, clearColor_.g / 255.f, clearColor_.b / 255.f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::drawBatches(const Batches& batches) {
+  for (const Batch& batch : batches.list) {
     drawBatch(batch);
     counts_.quads += static_cast<int>(batch.vertices.size() / 4);
   }
-  batches_.clear();
-  covered_.reset(targetPixels());
 }
 
 void GlRenderer::drawBatch(const Batch& batch) {
@@ -295,16 +365,10 @@ void GlRenderer::drawBatch(const Batch& batch) {
 }
 
 // What the canvas holds covers the whole frame, so it replaces all that was there, with no blending.
-// Nothing on it yet leaves the frame to be cleared as it would have been.
-void GlRenderer::leaveCanvas() {
-  const bool drawn = cleared_ || !batches_.empty();
-  if (drawn) drawBatches();
-  const float scale = static_cast<float>(std::exchange(scale_, 1));
-  bindTarget();
-  if (!drawn) return;
-
+void GlRenderer::scaleUp() {
   // In the frame's coordinates, from -1 to 1.
-  const Vec2 phase = phase_.value_or(Vec2{});
+  const auto scale = static_cast<float>(scale_);
+  const Vec2 phase = *phase_;
   const float left = (phase.x - scale) * 2 / pixels_.width - 1;
   const float bottom = (phase.y - scale) * 2 / pixels_.height - 1;
   const float right = left + canvasSize_.width * scale * 2 / pixels_.width;

@@ -13,9 +13,11 @@ namespace platform {
 //
 // Where the frame shows each design point on a square of whole pixels, the frame is first filled at
 // the design resolution and then scaled up, for as long as the quads would look the same either way:
-// a software renderer then fills a quarter of the pixels or fewer. The first quad that would not,
-// such as one between two points, a turned one or a smoothed one, and all that follow it, are drawn
-// on the scaled-up frame.
+// a software renderer then fills a quarter of the pixels or fewer. A quad that would not, such as one
+// between two points, a turned one or a smoothed one, is drawn on the scaled-up frame. Quads that come
+// after it stay on the design-resolution picture while they lie clear of every such quad, unless that
+// would take more draw calls; the first that does not, and all after it, are drawn on the scaled-up
+// frame.
 class GlRenderer : public Renderer {
  public:
   struct Counts {
@@ -23,10 +25,11 @@ class GlRenderer : public Renderer {
     int quads = 0;
   };
 
-  // Null when the driver cannot build the plain shader.
-  static std::unique_ptr<GlRenderer> create();
+  // Null when the driver cannot build the plain shader. Without `savesFilling`, every quad is drawn
+  // on the frame as it comes, after clearing it to black, to measure against.
+  static std::unique_ptr<GlRenderer> create(bool savesFilling = true);
 
-  explicit GlRenderer(std::shared_ptr<GlShader> plainShader);
+  GlRenderer(std::shared_ptr<GlShader> plainShader, bool savesFilling);
   ~GlRenderer() override;
 
   // Starts a frame, which shows the `visible` design points on that many pixels.
@@ -57,21 +60,43 @@ class GlRenderer : public Renderer {
     std::vector<Vertex> vertices;
   };
 
-  Batch& batchFor(const Material& material, const Rect& area);
+  // The batches for one picture, the canvas or the frame, in their order.
+  struct Batches {
+    std::vector<Batch> list;
+    CoverGrid covered;
+
+    void reset(Size pixels);
+    Batch& join(const Material& material, const Rect& area);
+  };
+
+  // A quad gathered for the next flush, with its corners on the frame's pixels.
+  struct Gathered {
+    Quad quad;
+    std::array<Vec2, 4> corners;
+    Rect bounds;
+    bool fitsTheCanvas = false;
+  };
+
+  // Which of the gathered quads go on the canvas.
+  using Plan = std::vector<bool>;
+
   Material materialOf(const Quad& quad) const;
   std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
   bool fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const;
   bool clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const;
-  // The canvas's or the frame's.
-  Size targetPixels() const;
   Vec2 onCanvas(Vec2 pixel) const;
-  void bindTarget();
+  Plan planUpToTheFirstMisfit() const;
+  Plan planAroundTheMisfits();
+  void place(const Plan& plan, Batches& canvas, Batches& frame) const;
+  void add(const Gathered& gathered, bool toCanvas, Batches& batches) const;
   void bindState() const;
-  void drawBatches();
+  void clear() const;
+  void drawBatches(const Batches& batches);
   void drawBatch(const Batch& batch);
-  void leaveCanvas();
+  void scaleUp();
 
   std::shared_ptr<GlShader> plainShader_;
+  bool savesFilling_;
   GlTexture whiteTexture_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
@@ -82,12 +107,14 @@ class GlRenderer : public Renderer {
   int scale_ = 1;
   std::unique_ptr<GlCanvas> canvas_;
   Size canvasSize_;
-  // Where the canvas's points lie on the frame's pixels, once a quad has been drawn on it.
+  // Where the canvas's points lie on the frame's pixels, once a quad has been gathered for it.
   std::optional<Vec2> phase_;
   Color clearColor_ = kBlack;
   bool cleared_ = false;
-  std::vector<Batch> batches_;
-  CoverGrid covered_;
+  std::vector<Gathered> gathered_;
+  // Kept from frame to frame, with their room.
+  Batches canvasBatches_, frameBatches_, otherCanvasBatches_, otherFrameBatches_;
+  CoverGrid misfits_;
   Counts counts_;
 };
 
