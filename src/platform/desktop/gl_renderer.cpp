@@ -13,17 +13,21 @@ constexpr size_t kMaxQuadsPerCall = 4096;
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
 
-constexpr char kPlainShader[] = R"(
+constexpr char kFragmentHeader[] = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
+)";
 
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
+constexpr char kPlainShader[] =
+    "varying vec4 v_fragmentColor;\n"
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; }";
+// Leaves out the tint, which a software renderer pays for in every pixel.
+constexpr char kCopyShader[] = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 
 bool isUpright(const std::array<Vec2, 4>& corners) {
   constexpr float kTolerance = 0.01f;
@@ -84,12 +88,16 @@ void describeAttribute(GlShader::Attribute attribute, GLint count, GLenum type, 
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(bool savesFilling) {
-  auto shader = GlShader::build("the plain shader", kPlainShader);
-  return shader ? std::make_unique<GlRenderer>(std::move(shader), savesFilling) : nullptr;
+  auto plainShader = GlShader::build("the plain shader", std::string(kFragmentHeader) + kPlainShader);
+  auto copyShader = GlShader::build("the copy shader", std::string(kFragmentHeader) + kCopyShader);
+  if (!plainShader || !copyShader) return nullptr;
+  return std::make_unique<GlRenderer>(std::move(plainShader), std::move(copyShader), savesFilling);
 }
 
-GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader, bool savesFilling)
+GlRenderer::GlRenderer(std::shared_ptr<GlShader> plainShader, std::shared_ptr<GlShader> copyShader,
+                       bool savesFilling)
     : plainShader_(std::move(plainShader)),
+      copyShader_(std::move(copyShader)),
       savesFilling_(savesFilling),
       whiteTexture_(1, 1, kWhitePixel.data()) {
   std::vector<GLushort> indices;
@@ -242,64 +250,128 @@ void GlRenderer::draw(const Quad& quad) {
     };
     phase_ = Vec2{phaseOf(corners[0].x), phaseOf(corners[0].y)};
   }
-  gathered_.push_back({quad, corners, bounds, scale_ > 1 && fillsLikeTheScaledUpCanvas(quad, corners)});
+  const Material material = materialOf(quad);
+  const Rect& source = quad.source;
+  const Size texels = material.texture->getSize();
+  std::array<Vec2, 4> texCoords{{{source.origin.x, source.maxY()},
+                                 {source.maxX(), source.maxY()},
+                                 {source.maxX(), source.origin.y},
+                                 source.origin}};
+  for (Vec2& texCoord : texCoords) texCoord = {texCoord.x / texels.width, texCoord.y / texels.height};
+  gathered_.push_back({material,
+                       {quad.color.r, quad.color.g, quad.color.b, quad.opacity},
+                       corners,
+                       texCoords,
+                       bounds,
+                       scale_ > 1 && fillsLikeTheScaledUpCanvas(quad, corners)});
 }
 
 // As the quads come, on the canvas until the first that does not fit it.
-GlRenderer::Plan GlRenderer::planUpToTheFirstMisfit() const {
-  Plan plan(gathered_.size(), false);
-  for (size_t i = 0; i < gathered_.size() && gathered_[i].fitsTheCanvas; ++i) plan[i] = true;
-  return plan;
+void GlRenderer::planUpToTheFirstMisfit(Batches& canvas, Batches& frame) const {
+  bool onCanvas = scale_ > 1;
+  for (const Gathered& gathered : gathered_) {
+    onCanvas = onCanvas && gathered.fitsTheCanvas;
+    add(gathered, gathered.corners, gathered.texCoords, onCanvas, onCanvas ? canvas : frame);
+  }
+}
+
+// The smallest rectangle on the lines between points that holds the pixels.
+Rect GlRenderer::onPointLinesAround(const Rect& pixels) const {
+  const auto scale = static_cast<float>(scale_);
+  const Vec2 phase = *phase_;
+  const float left = phase.x + std::floor((pixels.origin.x - phase.x) / scale) * scale;
+  const float bottom = phase.y + std::floor((pixels.origin.y - phase.y) / scale) * scale;
+  const float right = phase.x + std::ceil((pixels.maxX() - phase.x) / scale) * scale;
+  const float top = phase.y + std::ceil((pixels.maxY() - phase.y) / scale) * scale;
+  return {{left, bottom}, {right - left, top - bottom}};
 }
 
 // A quad that does not fit the canvas is drawn on the scaled-up frame, and so after every quad on the
-// canvas; those that come after it stay on the canvas only while they lie clear of it.
-GlRenderer::Plan GlRenderer::planAroundTheMisfits() {
-  Plan plan(gathered_.size(), false);
+// canvas. Those after it that fit stay on the canvas where they lie clear of it: wholly, or, when they
+// overlap the rectangle around all such quads so far, outside it, the part inside going on the frame
+// with them. Whether any quad went otherwise than up to the first misfit.
+bool GlRenderer::planAroundTheMisfits(Batches& canvas, Batches& frame) {
   misfits_.reset(pixels_);
-  bool anyMisfit = false;
-  for (size_t i = 0; i < gathered_.size(); ++i) {
-    const Rect& bounds = gathered_[i].bounds;
+  std::optional<Rect> misfitArea;
+  bool otherwise = false;
+  for (const Gathered& gathered : gathered_) {
+    const Rect& bounds = gathered.bounds;
     // A pixel more all round, for the edges that fall between pixels.
     const Rect around{bounds.origin - Vec2{1, 1}, {bounds.size.width + 2, bounds.size.height + 2}};
-    if (!gathered_[i].fitsTheCanvas) {
+    if (!gathered.fitsTheCanvas) {
       misfits_.cover(around, 1);
-      anyMisfit = true;
-    } else if (anyMisfit && misfits_.lastBatchIn(around) > 0) {
-      break;
-    } else {
-      plan[i] = true;
+      const Rect area = misfitArea.value_or(around);
+      const float left = std::min(area.origin.x, around.origin.x);
+      const float bottom = std::min(area.origin.y, around.origin.y);
+      misfitArea = onPointLinesAround(
+          {{left, bottom},
+           {std::max(area.maxX(), around.maxX()) - left, std::max(area.maxY(), around.maxY()) - bottom}});
+      add(gathered, gathered.corners, gathered.texCoords, false, frame);
+      continue;
+    }
+    if (!misfitArea || misfits_.lastBatchIn(around) == 0) {
+      otherwise = otherwise || misfitArea.has_value();
+      add(gathered, gathered.corners, gathered.texCoords, true, canvas);
+      continue;
+    }
+    const Rect& hole = *misfitArea;
+    const float left = std::max(bounds.origin.x, hole.origin.x);
+    const float right = std::min(bounds.maxX(), hole.maxX());
+    const float bottom = std::max(bounds.origin.y, hole.origin.y);
+    const float top = std::min(bounds.maxY(), hole.maxY());
+    const std::array<Rect, 4> outside{{{bounds.origin, {bounds.size.width, bottom - bounds.origin.y}},
+                                       {{bounds.origin.x, top}, {bounds.size.width, bounds.maxY() - top}},
+                                       {{bounds.origin.x, bottom}, {left - bounds.origin.x, top - bottom}},
+                                       {{right, bottom}, {bounds.maxX() - right, top - bottom}}}};
+    for (const Rect& part : outside) {
+      if (part.size.width < 1 || part.size.height < 1) continue;
+      addPart(gathered, part, true, canvas);
+      otherwise = true;
+    }
+    const Rect inside{{left, bottom}, {right - left, top - bottom}};
+    if (inside.size.width > 0 && inside.size.height > 0) {
+      misfits_.cover(inside, 1);
+      addPart(gathered, inside, false, frame);
     }
   }
-  return plan;
+  return otherwise;
 }
 
-void GlRenderer::place(const Plan& plan, Batches& canvas, Batches& frame) const {
-  canvas.reset(canvasSize_);
-  frame.reset(pixels_);
-  for (size_t i = 0; i < gathered_.size(); ++i) add(gathered_[i], plan[i], plan[i] ? canvas : frame);
+// The part of an upright quad that lies within `part`, a rectangle on the quad's pixels.
+void GlRenderer::addPart(const Gathered& gathered, const Rect& part, bool toCanvas, Batches& batches) const {
+  const auto& corners = gathered.corners;
+  const auto& texCoords = gathered.texCoords;
+  const Vec2 alongRows = corners[1] - corners[0];
+  const Vec2 upColumns = corners[3] - corners[0];
+  const double determinant = static_cast<double>(alongRows.cross(upColumns));
+  const auto texCoordAt = [&](Vec2 pixel) {
+    const Vec2 offset = pixel - corners[0];
+    const double across = offset.cross(upColumns) / determinant;
+    const double up = alongRows.cross(offset) / determinant;
+    const auto between = [&](float start, float end, float otherEnd) {
+      return static_cast<float>(start + (end - start) * across + (otherEnd - start) * up);
+    };
+    return Vec2{between(texCoords[0].x, texCoords[1].x, texCoords[3].x),
+                between(texCoords[0].y, texCoords[1].y, texCoords[3].y)};
+  };
+  const std::array<Vec2, 4> partCorners{
+      {part.origin, {part.maxX(), part.origin.y}, {part.maxX(), part.maxY()}, {part.origin.x, part.maxY()}}};
+  std::array<Vec2, 4> partTexCoords;
+  std::transform(partCorners.begin(), partCorners.end(), partTexCoords.begin(), texCoordAt);
+  add(gathered, partCorners, partTexCoords, toCanvas, batches);
 }
 
-void GlRenderer::add(const Gathered& gathered, bool toCanvas, Batches& batches) const {
-  const auto& [quad, pixelCorners, bounds, fits] = gathered;
-  auto corners = pixelCorners;
+void GlRenderer::add(const Gathered& gathered, std::array<Vec2, 4> corners,
+                     const std::array<Vec2, 4>& texCoords, bool toCanvas, Batches& batches) const {
   if (toCanvas) {
     for (Vec2& corner : corners) corner = onCanvas(corner);
   }
   const Size target = toCanvas ? canvasSize_ : pixels_;
-  const Material material = materialOf(quad);
-  auto& vertices = batches.join(material, boundsOf(corners)).vertices;
-
-  const Rect& source = quad.source;
-  const Size texels = material.texture->getSize();
-  const std::array<Vec2, 4> sourceCorners{{{source.origin.x, source.maxY()},
-                                           {source.maxX(), source.maxY()},
-                                           {source.maxX(), source.origin.y},
-                                           source.origin}};
+  auto& vertices = batches.join(gathered.material, boundsOf(corners)).vertices;
   for (size_t i = 0; i < corners.size(); ++i) {
     vertices.push_back({{corners[i].x * 2 / target.width - 1, corners[i].y * 2 / target.height - 1},
-                        {sourceCorners[i].x / texels.width, sourceCorners[i].y / texels.height},
-                        {quad.color.r, quad.color.g, quad.color.b, quad.opacity}});
+                        texCoords[i],
+                        gathered.color});
   }
 }
 
@@ -307,21 +379,22 @@ void GlRenderer::add(const Gathered& gathered, bool toCanvas, Batches& batches) 
 // canvas, unless it takes more draw calls. Nothing on the canvas leaves the frame to be cleared as it
 // would have been.
 void GlRenderer::flush() {
-  const Plan first = planUpToTheFirstMisfit();
-  place(first, canvasBatches_, frameBatches_);
+  canvasBatches_.reset(canvasSize_);
+  frameBatches_.reset(pixels_);
+  planUpToTheFirstMisfit(canvasBatches_, frameBatches_);
   if (scale_ > 1) {
-    const Plan around = planAroundTheMisfits();
-    if (around != first) {
-      place(around, otherCanvasBatches_, otherFrameBatches_);
-      const auto calls = [](const Batches& canvas, const Batches& frame) {
-        return canvas.list.size() + frame.list.size();
-      };
-      if (calls(otherCanvasBatches_, otherFrameBatches_) <= calls(canvasBatches_, frameBatches_)) {
-        std::swap(canvasBatches_, otherCanvasBatches_);
-        std::swap(frameBatches_, otherFrameBatches_);
-      }
+    otherCanvasBatches_.reset(canvasSize_);
+    otherFrameBatches_.reset(pixels_);
+    const auto calls = [](const Batches& canvas, const Batches& frame) {
+      return canvas.list.size() + frame.list.size();
+    };
+    if (planAroundTheMisfits(otherCanvasBatches_, otherFrameBatches_) &&
+        calls(otherCanvasBatches_, otherFrameBatches_) <= calls(canvasBatches_, frameBatches_)) {
+      std::swap(canvasBatches_, otherCanvasBatches_);
+      std::swap(frameBatches_, otherFrameBatches_);
     }
   }
+  counts_.quads += static_cast<int>(gathered_.size());
   gathered_.clear();
 
   if (!canvasBatches_.list.empty()) {
@@ -349,10 +422,7 @@ void GlRenderer::clear() const {
 }
 
 void GlRenderer::drawBatches(const Batches& batches) {
-  for (const Batch& batch : batches.list) {
-    drawBatch(batch);
-    counts_.quads += static_cast<int>(batch.vertices.size() / 4);
-  }
+  for (const Batch& batch : batches.list) drawBatch(batch);
 }
 
 void GlRenderer::drawBatch(const Batch& batch) {
@@ -374,7 +444,7 @@ void GlRenderer::scaleUp() {
   const float right = left + canvasSize_.width * scale * 2 / pixels_.width;
   const float top = bottom + canvasSize_.height * scale * 2 / pixels_.height;
   constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
-  const Batch frame{{&canvas_->getTexture(), plainShader_.get()},
+  const Batch frame{{&canvas_->getTexture(), copyShader_.get()},
                     {{{left, bottom}, {0, 0}, kUntinted},
                      {{right, bottom}, {1, 0}, kUntinted},
                      {{right, top}, {1, 1}, kUntinted},

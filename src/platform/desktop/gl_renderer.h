@@ -15,9 +15,8 @@ namespace platform {
 // the design resolution and then scaled up, for as long as the quads would look the same either way:
 // a software renderer then fills a quarter of the pixels or fewer. A quad that would not, such as one
 // between two points, a turned one or a smoothed one, is drawn on the scaled-up frame. Quads that come
-// after it stay on the design-resolution picture while they lie clear of every such quad, unless that
-// would take more draw calls; the first that does not, and all after it, are drawn on the scaled-up
-// frame.
+// after it stay on the design-resolution picture where they lie clear of every such quad, unless that
+// takes more draw calls; where they do not, they are drawn on the scaled-up frame too.
 class GlRenderer : public Renderer {
  public:
   struct Counts {
@@ -25,11 +24,11 @@ class GlRenderer : public Renderer {
     int quads = 0;
   };
 
-  // Null when the driver cannot build the plain shader. Without `savesFilling`, every quad is drawn
+  // Null when the driver cannot build the shaders. Without `savesFilling`, every quad is drawn
   // on the frame as it comes, after clearing it to black, to measure against.
   static std::unique_ptr<GlRenderer> create(bool savesFilling = true);
 
-  GlRenderer(std::shared_ptr<GlShader> plainShader, bool savesFilling);
+  GlRenderer(std::shared_ptr<GlShader> plainShader, std::shared_ptr<GlShader> copyShader, bool savesFilling);
   ~GlRenderer() override;
 
   // Starts a frame, which shows the `visible` design points on that many pixels.
@@ -69,26 +68,28 @@ class GlRenderer : public Renderer {
     Batch& join(const Material& material, const Rect& area);
   };
 
-  // A quad gathered for the next flush, with its corners on the frame's pixels.
+  // A quad gathered for the next flush, with its corners on the frame's pixels and its texture's
+  // coordinates at them.
   struct Gathered {
-    Quad quad;
+    Material material;
+    std::array<std::uint8_t, 4> color;
     std::array<Vec2, 4> corners;
+    std::array<Vec2, 4> texCoords;
     Rect bounds;
     bool fitsTheCanvas = false;
   };
-
-  // Which of the gathered quads go on the canvas.
-  using Plan = std::vector<bool>;
 
   Material materialOf(const Quad& quad) const;
   std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
   bool fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const;
   bool clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const;
   Vec2 onCanvas(Vec2 pixel) const;
-  Plan planUpToTheFirstMisfit() const;
-  Plan planAroundTheMisfits();
-  void place(const Plan& plan, Batches& canvas, Batches& frame) const;
-  void add(const Gathered& gathered, bool toCanvas, Batches& batches) const;
+  void planUpToTheFirstMisfit(Batches& canvas, Batches& frame) const;
+  bool planAroundTheMisfits(Batches& canvas, Batches& frame);
+  Rect onPointLinesAround(const Rect& pixels) const;
+  void addPart(const Gathered& gathered, const Rect& part, bool toCanvas, Batches& batches) const;
+  void add(const Gathered& gathered, std::array<Vec2, 4> corners, const std::array<Vec2, 4>& texCoords,
+           bool toCanvas, Batches& batches) const;
   void bindState() const;
   void clear() const;
   void drawBatches(const Batches& batches);
@@ -96,6 +97,8 @@ class GlRenderer : public Renderer {
   void scaleUp();
 
   std::shared_ptr<GlShader> plainShader_;
+  // For scaling the canvas up.
+  std::shared_ptr<GlShader> copyShader_;
   bool savesFilling_;
   GlTexture whiteTexture_;
   unsigned vertexBuffer_ = 0;
