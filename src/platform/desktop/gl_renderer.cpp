@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -59,7 +60,9 @@ bool onPointLine(float pixel, float phase, int scale) {
 // pixels from one texel. Pixel p shows the texel at `texel + rate * (p - start)`.
 bool eachPointShowsOneTexel(float from, float to, float start, float texel, float rate, float phase,
                             int scale) {
-  for (float point = phase + std::floor((from - phase) / scale) * scale; point < to; point += scale) {
+  const auto points = static_cast<int>(std::ceil((to - phase) / scale));
+  for (auto index = static_cast<int>(std::floor((from - phase) / scale)); index < points; ++index) {
+    const float point = phase + static_cast<float>(index * scale);
     const float first = texel + rate * (point + 0.5f - start);
     const float last = texel + rate * (point + scale - 0.5f - start);
     const auto [low, high] = std::minmax(first, last);
@@ -143,14 +146,13 @@ void GlRenderer::beginFrame(Size pixels, const Rect& visible) {
     canvas_ = GlCanvas::create(canvasSize);
   }
   scale_ = scale > 1 && canvas_ ? scale : 1;
-  phase_.reset();
   bindState();
 }
 
 // The first quad on the canvas lays its points on the frame's pixels; the canvas's first point lies
 // off the frame's bottom left.
 Vec2 GlRenderer::onCanvas(Vec2 pixel) const {
-  return {std::round((pixel.x - phase_->x) / scale_) + 1, std::round((pixel.y - phase_->y) / scale_) + 1};
+  return {std::round((pixel.x - phase_.x) / scale_) + 1, std::round((pixel.y - phase_.y) / scale_) + 1};
 }
 
 // An opaque fill of the whole frame, before anything else, is the colour to clear it with.
@@ -168,7 +170,7 @@ bool GlRenderer::clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& cor
 // texels each cover whole points, sampled by the nearest.
 bool GlRenderer::fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const {
   if (!isUpright(corners)) return false;
-  const Vec2 phase = *phase_;
+  const Vec2 phase = phase_;
   for (const Vec2 corner : corners) {
     if (!onPointLine(corner.x, phase.x, scale_) || !onPointLine(corner.y, phase.y, scale_)) return false;
   }
@@ -244,11 +246,11 @@ void GlRenderer::draw(const Quad& quad) {
     clearColor_ = quad.color;
     return;
   }
-  if (scale_ > 1 && !phase_) {
+  if (scale_ > 1 && gathered_.empty()) {
     const auto phaseOf = [&](float pixel) {
       return static_cast<float>(std::fmod(std::fmod(std::round(pixel), scale_) + scale_, scale_));
     };
-    phase_ = Vec2{phaseOf(corners[0].x), phaseOf(corners[0].y)};
+    phase_ = {phaseOf(corners[0].x), phaseOf(corners[0].y)};
   }
   const Material material = materialOf(quad);
   const Rect& source = quad.source;
@@ -278,7 +280,7 @@ void GlRenderer::planUpToTheFirstMisfit(Batches& canvas, Batches& frame) const {
 // The smallest rectangle on the lines between points that holds the pixels.
 Rect GlRenderer::onPointLinesAround(const Rect& pixels) const {
   const auto scale = static_cast<float>(scale_);
-  const Vec2 phase = *phase_;
+  const Vec2 phase = phase_;
   const float left = phase.x + std::floor((pixels.origin.x - phase.x) / scale) * scale;
   const float bottom = phase.y + std::floor((pixels.origin.y - phase.y) / scale) * scale;
   const float right = phase.x + std::ceil((pixels.maxX() - phase.x) / scale) * scale;
@@ -438,7 +440,7 @@ void GlRenderer::drawBatch(const Batch& batch) {
 void GlRenderer::scaleUp() {
   // In the frame's coordinates, from -1 to 1.
   const auto scale = static_cast<float>(scale_);
-  const Vec2 phase = *phase_;
+  const Vec2 phase = phase_;
   const float left = (phase.x - scale) * 2 / pixels_.width - 1;
   const float bottom = (phase.y - scale) * 2 / pixels_.height - 1;
   const float right = left + canvasSize_.width * scale * 2 / pixels_.width;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/desktop/cover_grid.h"
@@ -110,8 +109,8 @@ class GlRenderer : public Renderer {
   int scale_ = 1;
   std::unique_ptr<GlCanvas> canvas_;
   Size canvasSize_;
-  // Where the canvas's points lie on the frame's pixels, once a quad has been gathered for it.
-  std::optional<Vec2> phase_;
+  // Where the canvas's points lie on the frame's pixels, as the frame's first quad lays them.
+  Vec2 phase_;
   Color clearColor_ = kBlack;
   bool cleared_ = false;
   std::vector<Gathered> gathered_;
