@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/company_scene.h"
-#include "baseline_renderer.h"
 #include "desktop/offscreen_game.h"
 #include "level/transition_scenes.h"
 #include "measure.h"
+#include "platform/desktop/gl_renderer.h"
 #include "scenes/title_scene.h"
 #include "support/busy_room.h"
 
@@ -55,10 +55,12 @@ void savePicture(const Pixels& rgba, const std::string& name) {
   IMG_SavePNG(picture.get(), (std::string(folder) + "/" + name + ".png").c_str());
 }
 
-// Each frame is drawn by both renderers, and only the drawing and the filling are timed.
+// Each frame is drawn by the window and by a renderer that draws every quad on the frame as it comes, as
+// the window did before it saved on filling; only the drawing and the filling are timed.
 void compare(benchmark::State& state, test::OffscreenGame& game, const std::function<void()>& tick,
              const std::string& name) {
-  bench::BaselineRenderer baseline;
+  const auto fullSize = platform::GlRenderer::create(false);
+  auto& baseline = *fullSize;
   bench::Samples before, after, beforeCalls, afterCalls;
   int differing = 0;
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include "desktop/offscreen_host.h"
 #include "platform/color_layer.h"
+#include "platform/desktop/gl_renderer.h"
 #include "platform/label.h"
 #include "platform/sprite.h"
 #include "platform/sprite_cache.h"
@@ -69,7 +70,22 @@ struct Renderer : testing::Test, test::OffscreenHost {
             colorAt(center + Vec2{4, -4})};
   }
 
+  static std::vector<std::uint8_t> readFrame() {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kPoints.width * kPoints.height) * 4 * 4);
+    glReadPixels(0, 0, kPoints.width * 2, kPoints.height * 2, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  }
+
+  // Every quad drawn on the frame as it comes.
+  std::vector<std::uint8_t> drawAtFullSize() {
+    fullSize->beginFrame(window.getFrameSize(), director.getVisibleRect());
+    director.draw(*fullSize);
+    fullSize->flush();
+    return readFrame();
+  }
+
   std::shared_ptr<platform::Texture> squares;
+  std::unique_ptr<platform::GlRenderer> fullSize = platform::GlRenderer::create(false);
 };
 
 TEST_F(Renderer, DrawsAMapATintedSpriteAndALabel) {
@@ -121,6 +137,28 @@ TEST_F(Renderer, ShowsEveryPixelAsIfDrawnAtFullSize) {
     EXPECT_EQ(colorAt({7.5f, 40}), kRed);
     EXPECT_EQ(colorAt({8, 40}), kGreen);
     EXPECT_EQ(colorAt({44, 12}), 0x401a26u);
+  }
+}
+
+// Quads after one between points stay at the design resolution where they lie clear of it, and still
+// cover it where they do not: a layer over the whole frame, a square that overlaps it and one beside it.
+TEST_F(Renderer, QuadsAfterOneBetweenPointsStillCoverIt) {
+  scene->addChild(makeNode<ColorLayer>(Color{0x10, 0x20, 0x30}));
+  addSquares({8, 8});
+  Sprite* between = addSquares({28.5f, 8});
+  scene->addChild(makeNode<ColorLayer>(Color{0, 0, 255}, 51));
+  addSquares({36, 8})->setOpacity(153);
+  addSquares({8, 36});
+  Sprite* stretched = addSquares({48, 34});
+  stretched->setScale(1.3f);
+  addSquares({52, 40});
+
+  for (const Vec2 at : {Vec2{28.5f, 8}, Vec2{28.25f, 8.5f}, Vec2{-7.5f, 30}}) {
+    SCOPED_TRACE(at.x);
+    between->setPosition(at);
+    const auto expected = drawAtFullSize();
+    window.draw(director);
+    EXPECT_TRUE(readFrame() == expected);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/desktop/cover_grid.h"
@@ -13,9 +12,10 @@ namespace platform {
 //
 // Where the frame shows each design point on a square of whole pixels, the frame is first filled at
 // the design resolution and then scaled up, for as long as the quads would look the same either way:
-// a software renderer then fills a quarter of the pixels or fewer. The first quad that would not,
-// such as one between two points, a turned one or a smoothed one, and all that follow it, are drawn
-// on the scaled-up frame.
+// a software renderer then fills a quarter of the pixels or fewer. A quad that would not, such as one
+// between two points, a turned one or a smoothed one, is drawn on the scaled-up frame. Quads that come
+// after it stay on the design-resolution picture where they lie clear of every such quad, unless that
+// takes more draw calls; where they do not, they are drawn on the scaled-up frame too.
 class GlRenderer : public Renderer {
  public:
   struct Counts {
@@ -23,10 +23,11 @@ class GlRenderer : public Renderer {
     int quads = 0;
   };
 
-  // Null when the driver cannot build the plain shader.
-  static std::unique_ptr<GlRenderer> create();
+  // Null when the driver cannot build the shaders. Without `savesFilling`, every quad is drawn
+  // on the frame as it comes, after clearing it to black, to measure against.
+  static std::unique_ptr<GlRenderer> create(bool savesFilling = true);
 
-  explicit GlRenderer(std::shared_ptr<GlShader> plainShader);
+  GlRenderer(std::shared_ptr<GlShader> plainShader, std::shared_ptr<GlShader> copyShader, bool savesFilling);
   ~GlRenderer() override;
 
   // Starts a frame, which shows the `visible` design points on that many pixels.
@@ -57,21 +58,47 @@ class GlRenderer : public Renderer {
     std::vector<Vertex> vertices;
   };
 
-  Batch& batchFor(const Material& material, const Rect& area);
+  // The batches for one picture, the canvas or the frame, in their order.
+  struct Batches {
+    std::vector<Batch> list;
+    CoverGrid covered;
+
+    void reset(Size pixels);
+    Batch& join(const Material& material, const Rect& area);
+  };
+
+  // A quad gathered for the next flush, with its corners on the frame's pixels and its texture's
+  // coordinates at them.
+  struct Gathered {
+    Material material;
+    std::array<std::uint8_t, 4> color;
+    std::array<Vec2, 4> corners;
+    std::array<Vec2, 4> texCoords;
+    Rect bounds;
+    bool fitsTheCanvas = false;
+  };
+
   Material materialOf(const Quad& quad) const;
   std::array<Vec2, 4> pixelCornersOf(const Quad& quad) const;
   bool fillsLikeTheScaledUpCanvas(const Quad& quad, const std::array<Vec2, 4>& corners) const;
   bool clearsTheFrame(const Quad& quad, const std::array<Vec2, 4>& corners) const;
-  // The canvas's or the frame's.
-  Size targetPixels() const;
   Vec2 onCanvas(Vec2 pixel) const;
-  void bindTarget();
+  void planUpToTheFirstMisfit(Batches& canvas, Batches& frame) const;
+  bool planAroundTheMisfits(Batches& canvas, Batches& frame);
+  Rect onPointLinesAround(const Rect& pixels) const;
+  void addPart(const Gathered& gathered, const Rect& part, bool toCanvas, Batches& batches) const;
+  void add(const Gathered& gathered, std::array<Vec2, 4> corners, const std::array<Vec2, 4>& texCoords,
+           bool toCanvas, Batches& batches) const;
   void bindState() const;
-  void drawBatches();
+  void clear() const;
+  void drawBatches(const Batches& batches);
   void drawBatch(const Batch& batch);
-  void leaveCanvas();
+  void scaleUp();
 
   std::shared_ptr<GlShader> plainShader_;
+  // For scaling the canvas up.
+  std::shared_ptr<GlShader> copyShader_;
+  bool savesFilling_;
   GlTexture whiteTexture_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
@@ -82,12 +109,14 @@ class GlRenderer : public Renderer {
   int scale_ = 1;
   std::unique_ptr<GlCanvas> canvas_;
   Size canvasSize_;
-  // Where the canvas's points lie on the frame's pixels, once a quad has been drawn on it.
-  std::optional<Vec2> phase_;
+  // Where the canvas's points lie on the frame's pixels, as the frame's first quad lays them.
+  Vec2 phase_;
   Color clearColor_ = kBlack;
   bool cleared_ = false;
-  std::vector<Batch> batches_;
-  CoverGrid covered_;
+  std::vector<Gathered> gathered_;
+  // Kept from frame to frame, with their room.
+  Batches canvasBatches_, frameBatches_, otherCanvasBatches_, otherFrameBatches_;
+  CoverGrid misfits_;
   Counts counts_;
 };
 
