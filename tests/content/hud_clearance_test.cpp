@@ -126,8 +126,8 @@ struct HudClearance : Campaign {
     return "a warp";
   }
 
-  // The record panels and floor labels by the portals, which are read whole, and where they stand in
-  // the world.
+  // The record panels and floor labels by the portals and the price labels of what is for sale, which
+  // are read whole, and where they stand in the world.
   static std::vector<Box> signsIn(const Zone& room, Vec2 screenOffsetNow) {
     std::vector<Box> signs;
     const auto add = [&](const Node& sign, std::string what) {
@@ -150,6 +150,18 @@ struct HudClearance : Campaign {
       };
       if (std::ranges::any_of(nodesOf<Warp>(room), names))
         add(*plate, "the floor label " + plate->getString());
+      // A shop spot's price stands just below it.
+      const auto prices = [&](const zald::Object* object) {
+        return object->getInfo().type == kShopSpot &&
+               object->getPosition().distance(plate->getPosition()) < 24;
+      };
+      if (std::ranges::any_of(nodesOf<zald::Object>(room), prices))
+        add(*plate, "the price label " + plate->getString());
+    }
+    for (const auto* offer : nodesOf<zald::Item>(room)) {
+      if (const auto* price = dynamic_cast<const Label*>(offer->getChildByTag(gameNodeTag::AMOUNT_LABEL));
+          price && offer->getCost() > 0)
+        add(*price, "the price label " + price->getString());
     }
     return signs;
   }

@@ -7,6 +7,7 @@
 #include "player/items/weapon.h"
 #include "save/region_clear_results.h"
 #include "save/user_stats.h"
+#include "support/hop_reach.h"
 #include "support/played_game.h"
 #include "tables/item_info.h"
 #include "tables/stat_info.h"
@@ -278,6 +279,8 @@ TEST_F(Items, AHopStaysInsideTheWallsAndEndsAtRest) {
     farthest = std::max(farthest, inRoom(*coin).distance({8, 8}));
   }
   EXPECT_GT(farthest, 25);
+  // The rooms keep loot that a dropped weapon could land on farther off than this.
+  EXPECT_LT(farthest, test::hopReach());
 }
 
 TEST_F(Items, AFallingItemWaitsForItsTwinkleAndLandsOnItsSpot) {
