@@ -34,7 +34,7 @@ const char* symbolOf(Item::Currency currency) {
 
 }  // namespace
 
-Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion) {
+Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion, bool clearOfLoot) {
   Item* item = createNode<Item>(common::itemInfoTable::get(itemIdx));
   if (!item) return nullptr;
 
@@ -43,7 +43,11 @@ Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion) {
   if (withDropMotion) {
     using AI::ItemAI::Drop;
     const bool falls = item->info_->data["dropEffect"].asInt() == kFallsFromSky;
-    item->addEngine(falls ? Drop::create_Falling(item) : Drop::create(item));
+    if (falls) {
+      item->addEngine(Drop::create_Falling(item));
+    } else {
+      item->addEngine(clearOfLoot ? Drop::create_ClearOfLoot(item) : Drop::create(item));
+    }
   }
   return item;
 }
@@ -79,7 +83,7 @@ Item* Item::createForMapLoad(Vec2 origin, const Properties& properties) {
 }
 
 Item* Item::createWithWeaponData(std::shared_ptr<Weapon> weapon, Vec2 position) {
-  Item* item = createDefault(weapon->getItemInfo()->idx, position, true);
+  Item* item = createDefault(weapon->getItemInfo()->idx, position, true, true);
   if (item) item->setupWeapon(std::move(weapon));
   return item;
 }
