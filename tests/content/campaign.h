@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "level/object_placement.h"
+#include "level/objects/object.h"
 #include "level/room_map.h"
 #include "platform/tmx.h"
 #include "save/region_clear_results.h"
@@ -34,6 +36,15 @@ class Campaign : public testing::TestWithParam<zald::Difficulty>, public test::P
 
   static const std::vector<MapObject>& objectsOf(const Zone& room) {
     return room.getTileMap().getData().findObjectGroup("objects")->objects;
+  }
+
+  // The line of the room's map that placed the furniture.
+  static const MapObject& placementOf(const Zone& room, const zald::Object& object) {
+    return *std::ranges::find_if(objectsOf(room), [&](const MapObject& placed) {
+      return PlacedType{placed.getInt("type")} == PlacedType::kObject &&
+             placed.getInt("idx") == object.getInfo().idx &&
+             room.getOrigin() + placed.getPosition() == object.getPosition();
+    });
   }
 
   template <class T>

@@ -42,14 +42,6 @@ struct CampaignLayout : Campaign {
     return {room, solids};
   }
 
-  static const MapObject& placementOf(const Zone& room, const Object& object) {
-    return *std::ranges::find_if(objectsOf(room), [&](const MapObject& placed) {
-      return PlacedType{placed.getInt("type")} == PlacedType::kObject &&
-             placed.getInt("idx") == object.getInfo().idx &&
-             room.getOrigin() + placed.getPosition() == object.getPosition();
-    });
-  }
-
   class Tour;
 };
 

@@ -84,21 +84,60 @@ struct HudClearance : Campaign {
     return cover;
   }
 
-  // Everything that the hero has to find, take, open, break, press or fight, and where it is.
-  static std::vector<std::pair<std::string, Area>> thingsIn(const Zone& room) {
-    std::vector<std::pair<std::string, Area>> things;
+  // Something to see, where it is, and where the hero sees it from besides the spots near it.
+  struct Thing {
+    std::string what;
+    Area area;
+    std::vector<Vec2> seenFrom;
+  };
+
+  // Everything that the hero has to find, take, open, break, press or fight, and where it is. A foe that
+  // a spawner calls in appears while he stands on the trigger that calls it, and a nest lets its foes out
+  // from the moment he comes in.
+  static std::vector<Thing> thingsIn(const Zone& room, const std::vector<Vec2>& arrivals,
+                                     const std::vector<Vec2>& spots) {
+    std::vector<Thing> things;
     for (const MapObject& placed : objectsOf(room)) {
       const PlacedType type{placed.getInt("type")};
       if (type == PlacedType::kEnemy || type == PlacedType::kNpc)
-        things.emplace_back("the spawn point of " + placed.getText("name"),
-                            Area{room.getOrigin() + placed.getPosition()});
+        things.push_back({"the spawn point of " + placed.getText("name"),
+                          Area{room.getOrigin() + placed.getPosition()},
+                          {}});
     }
     for (const zaldB2Node* node : nodesOf<zaldB2Node>(room)) {
+      if (const auto* spawner = dynamic_cast<const zald::Object*>(node)) {
+        const auto type = spawner->getInfo().type;
+        if (type == kDelayedMonsterSpawner)
+          things.push_back(
+              {"the foes let out by " + spawner->getName(), Area{spawner->getPosition()}, arrivals});
+        if (type == kTriggeredMonsterSpawner)
+          things.push_back({"the foe called in by " + spawner->getName(), Area{spawner->getPosition()},
+                            triggerSpots(room, spawner->getName(), spots)});
+      }
       if (!counts(*node) || !node->getBody()) continue;
       const auto area = test::areaOf(*node, {0xffff, 0xffff}, test::Fixture::kAny);
-      if (area) things.emplace_back(describe(*node), *area);
+      if (area) things.push_back({describe(*node), *area, {}});
     }
     return things;
+  }
+
+  // The spots from which the hero sets off a trigger that names the target.
+  static std::vector<Vec2> triggerSpots(const Zone& room, const std::string& target,
+                                        const std::vector<Vec2>& spots) {
+    std::vector<Vec2> found;
+    for (const auto* trigger : nodesOf<zald::Object>(room)) {
+      if (trigger->getInfo().type != kSendEventTrigger) continue;
+      bool names = false;
+      for (const Json& name : Json::parse(placementOf(room, *trigger).getText("data")))
+        names = names || name.asString() == target;
+      if (!names) continue;
+      const auto area = test::areaOf(*trigger, {0xffff, 0xffff}, test::Fixture::kAny);
+      if (!area) continue;
+      for (const Vec2 spot : spots) {
+        if (area->gapTo(spot) < test::kHeroRadius) found.push_back(spot);
+      }
+    }
+    return found;
   }
 
   static bool counts(const zaldB2Node& node) {
@@ -233,14 +272,13 @@ struct HudClearance : Campaign {
       if (const Box* box = coverOver({spot + screenOffset(spot), {}, test::kHeroRadius}))
         hidden.insert("the hero at " + cellOf(room, spot) + " is under " + box->what);
     }
-    for (const auto& [what, area] : thingsIn(room)) {
-      std::vector<Vec2> near;
+    for (auto& [what, area, seenFrom] : thingsIn(room, arrivals, spots)) {
       float nearest = INFINITY;
       for (const Vec2 spot : spots) nearest = std::min(nearest, area.gapTo(spot));
       for (const Vec2 spot : spots) {
-        if (area.gapTo(spot) <= std::max(nearest + 16, FloorPlan::kLastStep)) near.push_back(spot);
+        if (area.gapTo(spot) <= std::max(nearest + 16, FloorPlan::kLastStep)) seenFrom.push_back(spot);
       }
-      for (const Vec2 spot : near) {
+      for (const Vec2 spot : seenFrom) {
         Area seen = area;
         seen.center += screenOffset(spot);
         if (const Box* box = coverOver(seen)) {
