@@ -185,29 +185,6 @@ TEST_F(Items, TheOldWeaponHopsAwayWithItsLevelAndIsNotTakenStraightBack) {
   EXPECT_EQ(dynamic_cast<Label&>(*old.getView()->getChildren().at(0)).getString(), "+1");
 }
 
-// Keys lie close about him, with gaps between them, as they do where a chief has just dropped his gifts.
-TEST_F(Items, TheOldWeaponLandsClearOfWhatLiesAround) {
-  // Their pictures are 14 points wide.
-  constexpr float kApart = 16;
-  const Vec2 hero = Play::getPlayerBodyAreaCenter();
-  for (int swap = 0; swap < 20; ++swap) {
-    std::vector<Item*> keys;
-    for (const Vec2 offset : {Vec2{0, 30}, Vec2{26, 15}, Vec2{26, -15}, Vec2{-26, -15}, Vec2{0, -30}}) {
-      keys.push_back(put(Item::create(kKey, hero + offset, false)));
-    }
-    Inventory::pickUp(put(Item::create(swap % 2 ? int{kStartingWeapon} : int{kSword}, hero, false)));
-    run(1.5f);
-    std::vector<zaldNode*> lying = tagged(gameNodeTag::ITEM);
-    const auto old = std::find_if(lying.begin(), lying.end(), [](zaldNode* node) {
-      return static_cast<Item*>(node)->getWeapon() != nullptr;
-    });
-    ASSERT_NE(old, lying.end());
-    for (const Item* key : keys)
-      EXPECT_GE((*old)->getPosition().distance(key->getPosition()), kApart) << swap;
-    for (zaldNode* item : lying) item->removeFromParent();
-  }
-}
-
 TEST_F(Items, SubWeaponsStackQueueAndRunOut) {
   for (const int item : {kDarts, kDarts, kStars, kStones, kNails}) take(item);
   using Stack = std::pair<int, int>;

@@ -1,13 +1,10 @@
 #include "player/items/drop_motion.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "behaviour/common_packages.h"
 #include "framework/effect.h"
-#include "framework/game_object_manager.h"
-#include "framework/node_tag.h"
 #include "framework/random.h"
 #include "framework/ray.h"
 #include "player/items/item.h"
@@ -190,40 +187,17 @@ class FallingDownState : public FSM::StateOf<Item> {
   float speed_ = 0;
 };
 
-Vec2 drawHopVelocity() {
-  using common::ZaldMath;
-  // Taken as radians, this range still covers every direction.
-  const Vec2 direction = Vec2{0, 1}.rotated(ZaldMath::getRandom_Float(1, 360));
-  return direction * ZaldMath::getRandom_Float(35, 50);
-}
+}  // namespace
 
-// The nearest that something to take, a box or a shop spot lies to where a hop of this velocity would end,
-// were there no wall in its way; 0 where there is one. (Things on the floor do not count as in the way: the
-// hop rises over them.)
-float clearanceOfLanding(const Item& item, Vec2 velocity) {
-  // How far a hop goes for its speed, near enough.
-  constexpr float kAirSeconds = 0.8f;
-  const Vec2 from = item.getPosition();
-  const Vec2 landing = from + velocity * kAirSeconds;
-  if (zald::isRayBlocked(from, landing, kRisingObstacles)) return 0;
-  float nearest = std::numeric_limits<float>::infinity();
-  if (const Node* layer = Play::getPlayLayer()) {
-    for (const auto& child : layer->getChildren()) {
-      const int tag = child->getTag();
-      const bool isLoot =
-          tag == gameNodeTag::ITEM || tag == gameNodeTag::TREASURE_BOX || tag == gameNodeTag::TRIGGER;
-      if (isLoot && child.get() != &item) nearest = std::min(nearest, child->getPosition().distance(landing));
-    }
-  }
-  return nearest;
-}
-
-FSM::EnginePtr makeHop(Item* item, Vec2 velocity) {
+FSM::EnginePtr Drop::create(Item* item) {
   enum Child { kMove, kLand, kRest };
   constexpr float kLandingSeconds = 0.1f;
+  using common::ZaldMath;
 
   auto engine = std::make_unique<FSM::Engine>(item);
-  engine->blackboard().addValue(Key::kMoveSpeed, toB2(velocity));
+  // Taken as radians, this range still covers every direction.
+  const Vec2 direction = Vec2{0, 1}.rotated(ZaldMath::getRandom_Float(1, 360));
+  engine->blackboard().addValue(Key::kMoveSpeed, toB2(direction * ZaldMath::getRandom_Float(35, 50)));
   engine->blackboard().addValue(Key::kCategoryBit, kRisingObstacles);
 
   FSM::Package& root = engine->root();
@@ -231,27 +205,6 @@ FSM::EnginePtr makeHop(Item* item, Vec2 velocity) {
   root.addState(new LandingState)->addTimerTransition(kRest, kLandingSeconds);
   root.addState(new Player::SlowDownAndStopPackage);
   return engine;
-}
-
-}  // namespace
-
-FSM::EnginePtr Drop::create(Item* item) { return makeHop(item, drawHopVelocity()); }
-
-FSM::EnginePtr Drop::create_ClearOfLoot(Item* item) {
-  // Well apart, so that neither picture hides the other.
-  constexpr float kClearance = 32;
-  constexpr int kDraws = 24;
-
-  Vec2 best = drawHopVelocity();
-  float bestClearance = clearanceOfLanding(*item, best);
-  for (int draw = 1; draw < kDraws && bestClearance < kClearance; ++draw) {
-    const Vec2 velocity = drawHopVelocity();
-    if (const float clearance = clearanceOfLanding(*item, velocity); clearance > bestClearance) {
-      best = velocity;
-      bestClearance = clearance;
-    }
-  }
-  return makeHop(item, best);
 }
 
 FSM::EnginePtr Drop::create_Falling(Item* item) {

@@ -34,7 +34,7 @@ const char* symbolOf(Item::Currency currency) {
 
 }  // namespace
 
-Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion, bool clearOfLoot) {
+Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion) {
   Item* item = createNode<Item>(common::itemInfoTable::get(itemIdx));
   if (!item) return nullptr;
 
@@ -43,11 +43,7 @@ Item* Item::createDefault(int itemIdx, Vec2 position, bool withDropMotion, bool 
   if (withDropMotion) {
     using AI::ItemAI::Drop;
     const bool falls = item->info_->data["dropEffect"].asInt() == kFallsFromSky;
-    if (falls) {
-      item->addEngine(Drop::create_Falling(item));
-    } else {
-      item->addEngine(clearOfLoot ? Drop::create_ClearOfLoot(item) : Drop::create(item));
-    }
+    item->addEngine(falls ? Drop::create_Falling(item) : Drop::create(item));
   }
   return item;
 }
@@ -83,7 +79,7 @@ Item* Item::createForMapLoad(Vec2 origin, const Properties& properties) {
 }
 
 Item* Item::createWithWeaponData(std::shared_ptr<Weapon> weapon, Vec2 position) {
-  Item* item = createDefault(weapon->getItemInfo()->idx, position, true, true);
+  Item* item = createDefault(weapon->getItemInfo()->idx, position, true);
   if (item) item->setupWeapon(std::move(weapon));
   return item;
 }

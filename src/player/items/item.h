@@ -48,8 +48,7 @@ class Item : public zaldB2Node, public animationController {
   void billing();
 
  private:
-  // A hop clear of loot lands where it hides nothing; one that falls from the sky comes down on its spot.
-  static Item* createDefault(int itemIdx, Vec2 position, bool withDropMotion, bool clearOfLoot = false);
+  static Item* createDefault(int itemIdx, Vec2 position, bool withDropMotion);
 
   void addShadow();
   void initPhysics(bool bouncesOffWalls);
