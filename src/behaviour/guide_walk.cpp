@@ -39,7 +39,7 @@ class GuideWalk::moveState : public FSM::StateOf<zald::Actor> {
   Vec2 velocity_;
 };
 
-GuideWalk::GuideWalk() {
+GuideWalk::GuideWalk(EarlierChains earlierChains) : earlierChains_(earlierChains) {
   enum Child { kFind, kMove };
   addState(new findState, true)->addNormalTransition(kMove);
   addState(new moveState)->addNormalTransition(kFind);
@@ -47,8 +47,11 @@ GuideWalk::GuideWalk() {
 
 void GuideWalk::onEnter() {
   count_ = 0;
-  const Zone* zone = Play::getPlayZone();
-  indexes_ = zone && value1() ? zone->getGuideChain(value1()->getIntValue()) : std::vector<int>();
+  if (earlierChains_ == EarlierChains::kDropped) indexes_.clear();
+  if (const Zone* zone = Play::getPlayZone(); zone && value1()) {
+    const std::vector<int> chain = zone->getGuideChain(value1()->getIntValue());
+    indexes_.insert(indexes_.end(), chain.begin(), chain.end());
+  }
   Package::onEnter();
 }
 

@@ -9,7 +9,11 @@ namespace AI::CommonPackage {
 // counts as reached once the owner has come as far as it was, wherever that is.
 class GuideWalk : public FSM::PackageOf<zald::Actor> {
  public:
-  GuideWalk();
+  // What a later order does with the points of the earlier ones: kept, the new chain is added after them
+  // and the walk starts again from the first of them.
+  enum class EarlierChains { kKept, kDropped };
+
+  explicit GuideWalk(EarlierChains earlierChains);
 
   void onEnter() override;
   void update(float dt) override;
@@ -18,6 +22,7 @@ class GuideWalk : public FSM::PackageOf<zald::Actor> {
   class findState;
   class moveState;
 
+  EarlierChains earlierChains_;
   std::vector<int> indexes_;
   size_t count_ = 0;
   Vec2 target_;

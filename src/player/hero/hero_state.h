@@ -61,6 +61,9 @@ class Puppet {
 
 template <class Base>
 class HeroBehaviour : public FSM::OwnedBy<playerNode, Base> {
+ public:
+  using FSM::OwnedBy<playerNode, Base>::OwnedBy;
+
  protected:
   playerNode& hero() const { return this->owner(); }
   Puppet puppet() const { return {hero(), this->blackboard()}; }

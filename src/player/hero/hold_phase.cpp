@@ -21,9 +21,11 @@ class HoldState : public HeroPackage {
   }
 };
 
-// He faces the way he moves, and stays standing at the end of the chain.
+// He faces the way he moves, and stays standing at the end of the chain. Each order is a walk of its own.
 class followChainGuide : public HeroBehaviour<CommonPackage::GuideWalk> {
  public:
+  followChainGuide() : HeroBehaviour(EarlierChains::kDropped) {}
+
   void onEnter() override {
     puppet().loop(kIdleAnimations);
     GuideWalk::onEnter();
