@@ -10,8 +10,8 @@ void DirectedPhase::onEvent(const FSM::Event& event) {
 }
 
 void IdleState::update(float dt) {
+  if (hasTarget()) return onTransition();
   Package::update(dt);
-  if (parent()->currentChild() == this && hasTarget()) onTransition();
 }
 
 void addDirectedFrame(FSM::Package& root, DirectedPhase* top, FSM::State* idle, FSM::State* battle) {

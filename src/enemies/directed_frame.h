@@ -4,8 +4,8 @@
 
 namespace AI {
 
-// Waits for a target. An order to walk that comes with the target is obeyed first, since a script may be
-// waiting for the walk's end.
+// Waits for a target, and goes for it before it looks at its orders: an order to walk that comes in the
+// same tick as a target is dropped.
 class IdleState : public MonsterPackage {
  public:
   void update(float dt) override;

@@ -51,12 +51,18 @@ TEST_F(GuideWalk, IsEmptyWithoutAChain) {
   EXPECT_EQ(walk(FSM::Event::create(Message::FOLLOW_GUIDE)), 0);
 }
 
-TEST_F(GuideWalk, IsNotLostToATargetThatComesInTheSameTick) {
+// An actor that waits goes for a target before it looks at its orders: an order that comes in the same
+// tick is dropped as it leaves to fight.
+TEST_F(GuideWalk, ATargetThatComesWithAnOrderWins) {
   for (const int idx : {kSoldier, kScoutShip}) {
+    SCOPED_TRACE(idx);
     meetGuided(idx);
+    const float distance = distanceToHero();
     alert();
-    walk(1);
-    EXPECT_TRUE(isAt(kAside));
+    monster().send(Message::FOLLOW_GUIDE, 1);
+    run(2);
+    EXPECT_LT(distanceToHero(), distance - 50);
+    EXPECT_FALSE(isAt(kAside));
   }
 }
 
