@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "bosses/boss_fight.h"
+#include "bosses/slime_kings/bat_king_jump.h"
+#include "bosses/slime_kings/shared_states.h"
 #include "enemies/behaviour_id.h"
 #include "framework/sound.h"
 
 namespace {
 
 using namespace zald::ani;
+using test::kTick;
 using testing::ElementsAre, testing::FloatNear, testing::Pointwise;
 
 struct SlimeKing : testing::Test, test::BossFight {
@@ -51,6 +54,37 @@ TEST_F(SlimeKing, BothNodOffOnceAndASightingOfNobodyStillWakesThem) {
     monster().send(Message::TARGET_FOUND);
     EXPECT_TRUE(watchUntil([this] { return monster().isRunAni(kWakeup); }, 1)) << king;
   }
+}
+
+// A wind-up given no time: the black king's is over on its first update; the bat king's jump winds up for
+// a second all the same.
+TEST_F(SlimeKing, AWindUpOfNoTime) {
+  meet(BehaviourId::kSlimeOfBlackKing, {300, 0});
+  // How long the first child of the holder lasts.
+  const auto secondsOfFirstStep = [](FSM::Engine& engine, const FSM::Package& holder) {
+    engine.onEnter();
+    const FSM::State* first = holder.currentChild();
+    float seconds = 0;
+    for (; holder.currentChild() == first && seconds < 5; seconds += kTick) engine.update(kTick);
+    engine.onExit();
+    return seconds;
+  };
+
+  FSM::Engine squash(&monster());
+  squash.root()
+      .addState(new AI::SlimeKing::SquashState(0, {0.1f, 0.15f}, kNone), true)
+      ->addNormalTransition(1);
+  squash.root().addState(new FSM::State);
+  EXPECT_EQ(secondsOfFirstStep(squash, squash.root()), kTick);
+
+  FSM::Engine jump(&monster());
+  const auto* phase = jump.root().addState(new AI::BatKing::NormalAttackPhase({.windUpTime = 0,
+                                                                               .landingRestTime = 1,
+                                                                               .windUpPose = kAttackReady,
+                                                                               .flyPose = kAttack,
+                                                                               .restPose = kIdle}),
+                                           true);
+  EXPECT_NEAR(secondsOfFirstStep(jump, *phase), 1, 2 * kTick);
 }
 
 TEST_F(BlackKing, MakesFriendsUntilHeIsHitAndSulksOnlyOnce) {

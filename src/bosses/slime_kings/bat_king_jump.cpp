@@ -109,7 +109,9 @@ class NormalAttackSleepState : public PoseState {
 NormalAttackPhase::NormalAttackPhase(const Tuning& tuning) {
   enum Child { kWindUp, kTakeOff, kHover, kFall, kRest };
 
-  addState(new NormalAttackReadyState(tuning.windUpTime, {0.12f, 0.135f}, tuning.windUpPose), true)
+  // The jump always winds up: none at all counts as a second.
+  const float windUpTime = tuning.windUpTime == 0 ? 1 : tuning.windUpTime;
+  addState(new NormalAttackReadyState(windUpTime, {0.12f, 0.135f}, tuning.windUpPose), true)
       ->addNormalTransition(kTakeOff);
   addState(new NormalAttackFlyState(tuning.flyPose))->addNormalTransition(kHover);
   addState(new NormalAttackFlyMoveState)->addNormalTransition(kFall);

@@ -3,11 +3,11 @@
 namespace AI::SlimeKing {
 
 Steps SquashState::steps() {
-  // No wind-up at all would divide by nothing; it takes a second instead.
-  const float seconds = seconds_ == 0 ? 1 : seconds_;
+  // With no wind-up the king keeps his shape, and is done on the first update.
+  const float rate = seconds_ > 0 ? 1 / seconds_ : 1;
   if (pose_ != ani::kNone) owner().runAniOnce(pose_);
-  for (float clock = 0; clock <= seconds;) {
-    setShape(restShape() + Vec2{squash_.x, -squash_.y} * (clock / seconds));
+  for (float clock = 0; clock <= seconds_;) {
+    setShape(restShape() + Vec2{squash_.x, -squash_.y} * (clock * rate));
     clock += co_await nextUpdate();
   }
 }
