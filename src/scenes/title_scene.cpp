@@ -215,7 +215,9 @@ void titleScene::setImagePhase(int phase) {
 void titleScene::onTouchBegan_forStartButton() { leaveWithClick(goNext); }
 void titleScene::onTouchBegan_forSettingButton() { leaveWithClick(goSetting); }
 void titleScene::onTouchBegan_forStaffrollButton() { leaveWithClick(goStaffroll); }
-void titleScene::onTouchBegan_forAchievementButton() { common::AchivementProcessWrapper::showAchivementUI(); }
+void titleScene::onTouchBegan_forAchievementButton() {
+  if (!locked) common::AchivementProcessWrapper::showAchivementUI();
+}
 
 void titleScene::onKeyPressed(KeyCode key) {
   if (key == KeyCode::kSpace) leave(kMenuDelay, goNext);

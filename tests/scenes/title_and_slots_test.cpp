@@ -89,11 +89,13 @@ TEST_F(Title, ItsPicturesLastOnlyAsLongAsTheirSpritesAndItsCornerIsRed) {
   EXPECT_EQ(pictures("pieceOfRed.png").size(), 1u);
 }
 
-TEST_F(Title, ShowsTheAchievementsWithoutLockingAndOpensThePracticeRoom) {
+TEST_F(Title, ShowsTheAchievementsWithoutLockingUntilAnotherButtonLocksIt) {
   show(titleScene::create());
   click("achivementbutton.png");
   EXPECT_EQ(gameServices.achievementScreens, 1);
   test::tap(KeyCode::k1);
+  click("achivementbutton.png");
+  EXPECT_EQ(gameServices.achievementScreens, 1);
   EXPECT_TRUE(reaches<Region>());
 }
 
