@@ -13,6 +13,7 @@ using namespace scenes;
 namespace {
 
 enum Text { kControllerText = 2001, kArrowText = 2002 };
+enum Tag { kBackgroundTag = 1001 };
 
 Scene* goSelectController(bool forIntro) {
   return zald::gameoverLoadingScene::create(forIntro ? "world/settingControllerSelect_forIntro.json"
@@ -33,6 +34,7 @@ Scene* goMoveNextScene(bool forIntro) {
 
 settingScene::settingScene(bool forIntro) : forIntro(forIntro) {
   auto* background = makeNode<ColorLayer>(kBlack);
+  background->setTag(kBackgroundTag);
   addChild(background);
 
   const auto addButton = [&](Widget* button, float rise, void (settingScene::*onPress)()) {
