@@ -37,21 +37,20 @@ float offsetInRow(size_t index, size_t count, float widestSpacing) {
 }  // namespace
 
 ResultBoard::ResultBoard(std::vector<int> enemies, int hits)
-    : enemies_(std::move(enemies)),
-      hits_(hits),
-      panel_(makePanel(kPanel)),
-      scoreLabel_(makeLabel(Fonts::kPrice, "0")) {
-  addChild(panel_);
+    : ColorLayer(kBlack), enemies_(std::move(enemies)), hits_(hits) {
+  setTag(kPanelTag);
+  layOutAsPanel(*this, kPanel);
 
   const auto addBand = [this](float bottom, float height) {
-    place(panel_, makeNode<ColorLayer>(kWhite), {0, bottom})->setContentSize({kPanel.width, height});
+    place(this, makeNode<ColorLayer>(kWhite), {0, bottom})->setContentSize({kPanel.width, height});
   };
   addBand(0, kPanel.height * 0.5f);
   addBand(kPanel.height * 0.8f, kPanel.height * 0.2f);
 
-  place(panel_, scoreLabel_, {kPanel.width / 2, kPanel.height * 0.65f});
-  scoreLabel_->setScale(2);
-  scoreLabel_->enableShadow(kBlack, {2, -2});
+  Label* score = place(this, makeLabel(Fonts::kPrice, "0"), {kPanel.width / 2, kPanel.height * 0.65f});
+  score->setTag(kScoreLabelTag);
+  score->setScale(2);
+  score->enableShadow(kBlack, {2, -2});
 }
 
 void ResultBoard::showEnemy(bool asPortrait) {
@@ -72,23 +71,25 @@ void ResultBoard::showPlayer() {
   addScore(isFlawless() ? kFlawlessBonus : -kHitPenalty);
 }
 
-void ResultBoard::bounceScore() { scoreLabel_->setScale(3); }
+void ResultBoard::bounceScore() { scoreLabel().setScale(3); }
 
 void ResultBoard::grantCoins() {
   if (std::exchange(coinViewProcessed_, true)) return;
   const int coins = static_cast<int>(std::ceil(kMoneyRate * static_cast<float>(std::max(totalScore_, 0))));
-  scoreLabel_->setString(kCoinSign + std::to_string(coins));
-  scoreLabel_->setScale(4);
+  scoreLabel().setString(kCoinSign + std::to_string(coins));
+  scoreLabel().setScale(4);
   zald::Inventory::equipBonusCoin(coins);
   playFX(Sound::fx_Pickup_01);
 }
 
+Label& ResultBoard::scoreLabel() const { return static_cast<Label&>(*getChildByTag(kScoreLabelTag)); }
+
 void ResultBoard::addPicture(const std::string& frame, Vec2 foot) {
-  Sprite* picture = place(panel_, Sprite::createFromFrame(frame), foot);
+  Sprite* picture = place(this, Sprite::createFromFrame(frame), foot);
   if (picture) picture->setAnchorPoint({0.5f, 0});
 }
 
 void ResultBoard::addScore(int points) {
   totalScore_ += points;
-  scoreLabel_->setString(std::to_string(totalScore_));
+  scoreLabel().setString(std::to_string(totalScore_));
 }

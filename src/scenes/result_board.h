@@ -2,14 +2,17 @@
 
 #include <vector>
 
-#include "platform/node.h"
+#include "platform/color_layer.h"
 
 class Label;
 
 // The result's panel: the defeated enemies along the bottom, the hero's hits along the top, and between
-// them the score, which ends as coins. It counts each thing once, however the tally is paced.
-class ResultBoard : public Node {
+// them the score, which ends as coins. It counts each thing once, however the tally is paced. The tally
+// finds it among the scene's children by its tag, and the score label among its own.
+class ResultBoard : public ColorLayer {
  public:
+  enum Tag { kPanelTag = 10, kScoreLabelTag = 11 };
+
   // The monster indexes in order of defeat, and the hits that the hero took.
   ResultBoard(std::vector<int> enemies, int hits);
 
@@ -26,13 +29,12 @@ class ResultBoard : public Node {
   void grantCoins();
 
  private:
+  Label& scoreLabel() const;
   void addPicture(const std::string& frame, Vec2 foot);
   void addScore(int points);
 
   std::vector<int> enemies_;
   int hits_;
-  Node* panel_;
-  Label* scoreLabel_;
   int totalScore_ = 0;
   size_t enemyProcessedCount_ = 0;
   int playerProcessedCount_ = 0;

@@ -15,7 +15,9 @@ constexpr float kPictureSeconds = 0.1f;
 
 class BoardState : public FSM::StateOf<resultScene> {
  protected:
-  ResultBoard& board() const { return owner().board(); }
+  ResultBoard& board() const {
+    return static_cast<ResultBoard&>(*owner().getChildByTag(ResultBoard::kPanelTag));
+  }
 };
 
 // A package that is done once its last child has left.
@@ -32,19 +34,19 @@ class ShowEnemyState : public FSM::Stepped<BoardState> {
   FSM::Steps steps() override {
     constexpr float kFirstEnemySeconds = 1;
 
-    if (!board().hasEnemyLeft()) co_return;
-    co_await FSM::nextUpdate();
+    if (!board().hasEnemyLeft()) co_return;  // phase 0
+    co_await FSM::nextUpdate();              // phase 1
     showEnemy(true);
-    co_await FSM::nextUpdate();
+    co_await FSM::nextUpdate();  // phase 2
     if (!board().hasEnemyLeft()) co_return;
 
-    co_await FSM::moreThan(kFirstEnemySeconds);
-    co_await FSM::moreThan(kPictureSeconds);
+    co_await FSM::moreThan(kFirstEnemySeconds);  // phase 3
+    co_await FSM::moreThan(kPictureSeconds);     // phase 4
     while (board().hasEnemyLeft()) {
       showEnemy(false);
-      co_await FSM::moreThan(kPictureSeconds);
+      co_await FSM::moreThan(kPictureSeconds);  // phase 4
     }
-    co_await FSM::nextUpdate();
+    co_await FSM::nextUpdate();  // phase 5, in which the state leaves
   }
 
   void showEnemy(bool asPortrait) {
@@ -57,13 +59,13 @@ class ShowPlayerState : public FSM::Stepped<BoardState> {
   bool startsOnEnter() const override { return true; }
 
   FSM::Steps steps() override {
-    co_await FSM::moreThan(kPictureSeconds);
+    co_await FSM::moreThan(kPictureSeconds);  // phase 0
     while (board().hasPlayerLeft()) {
       playFX(board().isFlawless() ? Sound::fx_PowerUp_03 : Sound::fx_Damaged_01);
       board().showPlayer();
-      co_await FSM::moreThan(kPictureSeconds);
+      co_await FSM::moreThan(kPictureSeconds);  // phase 0
     }
-    co_await FSM::nextUpdate();
+    co_await FSM::nextUpdate();  // phase 1, in which the state leaves
   }
 };
 
@@ -137,12 +139,10 @@ class resultViewProcess : public FSM::Engine {
 }  // namespace AI::resultAI
 
 resultScene::resultScene(int clearedRegion, int nextRegion)
-    : clearedRegion(clearedRegion),
-      nextRegion(nextRegion),
-      board_(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(),
-                                   zald::Inventory::getPlayerDamagedCount())) {
+    : clearedRegion(clearedRegion), nextRegion(nextRegion) {
   addChild(makeNode<ColorLayer>(kBlack));
-  addChild(board_);
+  addChild(makeNode<ResultBoard>(zald::Inventory::getIndexesOfDeathEnemy(),
+                                 zald::Inventory::getPlayerDamagedCount()));
   addEngine(std::make_unique<AI::resultAI::resultViewProcess>(this));
 }
 

@@ -2,8 +2,6 @@
 
 #include "scenes/driven_scene.h"
 
-class ResultBoard;
-
 // The tally between two regions. A first key or touch completes it; the next saves the run and takes the
 // stairs down.
 class resultScene : public DrivenScene {
@@ -14,8 +12,6 @@ class resultScene : public DrivenScene {
 
   resultScene(int clearedRegion, int nextRegion);
 
-  ResultBoard& board() const { return *board_; }
-
   void onEnter() override;
   void update(float dt) override;
 
@@ -24,5 +20,4 @@ class resultScene : public DrivenScene {
 
   int clearedRegion;
   int nextRegion;
-  ResultBoard* board_;
 };

@@ -31,12 +31,16 @@ Widget* makeCaptionedButton(const std::string& frame, int textId) {
 Widget* makeIconButton(std::string_view frame) { return Widget::createWithPicture(frame, {45.6f, 45.6f}); }
 
 ColorLayer* makePanel(Size size) {
-  const Size window = director().getWinSize();
   auto* panel = makeNode<ColorLayer>(kBlack);
-  panel->setContentSize(size);
-  panel->setScale(window.height / common::Setting::baseHeight);
-  panel->setPosition(window.center() - size.center());
+  layOutAsPanel(*panel, size);
   return panel;
+}
+
+void layOutAsPanel(ColorLayer& panel, Size size) {
+  const Size window = director().getWinSize();
+  panel.setContentSize(size);
+  panel.setScale(window.height / common::Setting::baseHeight);
+  panel.setPosition(window.center() - size.center());
 }
 
 void setOpacityShare(Node* node, float share) {

@@ -28,8 +28,10 @@ Widget* makeCaptionedButton(const std::string& frame, int textId);
 // A small picture in a square that a thumb can hit.
 Widget* makeIconButton(std::string_view frame);
 
-// A black panel in the middle of the window, scaled from the base layout to the window's height.
+// A black panel in the middle of the window, scaled from the base layout to the window's height...
 ColorLayer* makePanel(Size size);
+// ...or any layer laid out as one.
+void layOutAsPanel(ColorLayer& panel, Size size);
 
 // From 0, invisible, to 1, opaque. A null node is skipped.
 void setOpacityShare(Node* node, float share);
