@@ -164,12 +164,13 @@ class Scene1State : public PictureScene {
 
   FSM::Steps steps() override {
     if (!slimeBack_) co_return;
-    co_await FSM::moreThan(2);
-    co_await overTime([this](float seconds) {
+    co_await FSM::moreThan(2);                 // phase 0
+    co_await overTime([this](float seconds) {  // phase 1
       fadeIn(*slimeBack_, seconds, 0.5f);
       return isOpaque(*slimeBack_);
     });
-    co_await FSM::moreThan(2);
+    co_await FSM::moreThan(2);  // phase 2
+    // phase 3: the steps are done, and the state leaves.
   }
 };
 
@@ -182,10 +183,11 @@ class Scene2State : public PictureScene {
 
   FSM::Steps steps() override {
     if (!slimeBack_) co_return;
-    co_await overTime([this](float seconds) {
+    co_await overTime([this](float seconds) {  // phase 0
       fadeOut(*slimeBack_, seconds, 0.8f);
       return isClear(*slimeBack_);
     });
+    // phase 1: the steps are done, and the state leaves.
   }
 };
 

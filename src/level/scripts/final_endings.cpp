@@ -113,28 +113,31 @@ class Scene1State : public FSM::Stepped<FSM::Package> {
   Steps steps() override {
     if (!mexBack_ || !playerBody_) co_return;
     Effect& body = *playerBody_;
-    co_await overTime([&](float seconds) {
+    co_await overTime([&](float seconds) {  // phase 0
       fadeIn(body, seconds, 1);
       return seconds > 2;
     });
 
+    // phase 1
     charge_->setVisible(true);
     charge_->runAniRepeat(ani::kIdle);
     body.runAniOnce(ani::kIdle);
-    co_await overTime([&](float seconds) {
+    co_await overTime([&](float seconds) {  // phase 2, until the body's animation ends
       const float white = 1 - std::min(1.f, seconds * 0.3f);
       charge_->setViewColor(1, white, white, 1);
       return !body.isRunAni(ani::kIdle);
     });
+    // phase 3, which goes on in raiseSoul
     charge_->stopAni();
     charge_->setVisible(false);
 
-    co_await raiseSoul();
-    co_await overTime([&](float seconds) {
+    co_await raiseSoul();                   // phases 3 to 6
+    co_await overTime([&](float seconds) {  // phase 7
       fadeOut(*mexBack_, seconds, 0.8f);
       fadeOut(body, seconds, 0.6f);
       return isClear(*mexBack_) && isClear(body);
     });
+    // phase 8: the steps are done, and the state leaves.
   }
 
   Steps raiseSoul() {
@@ -142,14 +145,16 @@ class Scene1State : public FSM::Stepped<FSM::Package> {
     constexpr float kTopSpeed = 200;
 
     Effect& soul = *charge2_;
+    // the end of phase 3
     soul.setVisible(true);
     soul.runAniRepeat(ani::kIdle);
-    co_await moreThan(2);
+    co_await moreThan(2);  // phase 4
     for (float speed = 10; soul.getPositionY() <= onScreen(0, 1).y;) {
-      const float dt = co_await nextUpdate();
+      const float dt = co_await nextUpdate();  // phase 5
       speed = std::min(kTopSpeed, speed + dt * kAcceleration);
       moveUp(soul, dt * speed);
     }
+    // phase 6
     soul.stopAni();
     soul.setVisible(false);
   }
@@ -200,32 +205,36 @@ class Scene2State : public FSM::Stepped<FSM::Package> {
     Effect& soul = *soul_;
     Effect& grave = *grave_;
 
-    co_await overTime([&](float seconds) {
+    co_await overTime([&](float seconds) {  // phase 0
       fadeIn(hill, seconds, 0.5f);
       fadeIn(grass, seconds, 1);
       return isOpaque(hill) && isOpaque(grass);
     });
+    // phase 1
     soul.setVisible(true);
     soul.runAniRepeat(ani::kIdle);
+    // phase 2
     co_await sink(soul, hill.getPositionY() + hill.getViewSize().height * 0.6f, kSinkSpeed);
     onEvent(FSM::Event::create(Message::TRIGGER));
-    co_await moreThan(2);
-    co_await FSM::animation(soul, ani::kAttack);
+    co_await moreThan(2);                         // phase 3
+    co_await FSM::animation(soul, ani::kAttack);  // phases 4 and 5
+    // phase 6
     co_await sink(soul, hill.getPositionY() + hill.getViewSize().height * 0.335f, kSinkSpeed * 1.4f);
-    co_await soakAway(soul);
+    co_await soakAway(soul);  // phase 7
     // This finds the first scene's text, so the second one fades in its own time.
     if (Node* text = Play::getUILayer()->getChildByTag(kTextTag)) text->setVisible(false);
 
     soul.setVisible(false);
-    co_await overTime([&](float seconds) {
+    co_await overTime([&](float seconds) {  // phase 8
       fadeOut(hill, seconds, 0.9f);
       fadeOut(grass, seconds, 0.7f);
       fadeIn(grave, seconds, 0.6f);
       return isClear(hill) && isClear(grass) && isOpaque(grave);
     });
     sprout_->setOpacity(255);
-    co_await FSM::animation(*sprout_, ani::kIdle);
-    co_await moreThan(0.5f);
+    co_await FSM::animation(*sprout_, ani::kIdle);  // phases 9 and 10
+    co_await moreThan(0.5f);                        // phase 11
+    // phase 12: the steps are done, and the state leaves.
   }
 
   // The picture is cut shorter from below, and stands on its lower edge.
@@ -234,7 +243,7 @@ class Scene2State : public FSM::Stepped<FSM::Package> {
     Sprite* view = soul.getView();
     if (!view) co_return;
     for (Rect shown = view->getTextureRect(); shown.size.height > 0;) {
-      const float dt = co_await nextUpdate();
+      const float dt = co_await nextUpdate();  // phase 7
       shown.size.height = std::max(0.f, shown.size.height - dt * kSpeed);
       view->setTextureRect(shown);
     }
@@ -320,18 +329,19 @@ class Scene1State : public FSM::Stepped<FSM::Package> {
 
     if (!pc_ || !gem_) co_return;
     Effect& gem = *gem_;
-    co_await overTime([&](float seconds) {
+    co_await overTime([&](float seconds) {  // phase 0
       fadeIn(gem, seconds, 1);
       return isOpaque(gem);
     });
     while (gem.getPositionY() > kHoverHeight) {
-      const float dt = co_await nextUpdate();
+      const float dt = co_await nextUpdate();  // phase 1
       gem.setPositionY(std::max(kLowest, gem.getPositionY() - dt * kSpeed));
     }
-    co_await melt();
-    co_await moreThan(3);
-    co_await FSM::animation(*pc_, ani::kWakeup);
-    co_await moreThan(1);
+    co_await melt();                              // phase 2
+    co_await moreThan(3);                         // phase 3
+    co_await FSM::animation(*pc_, ani::kWakeup);  // phases 4 and 5
+    co_await moreThan(1);                         // phase 6
+    // phase 7: the steps are done, and the state leaves.
   }
 
   // It drips away in sparks, to the left and to the right in turn.
@@ -342,7 +352,7 @@ class Scene1State : public FSM::Stepped<FSM::Package> {
     constexpr int kSparkDepth = 20;
 
     for (float clock = 0, sinceSpark = 0; !isClear(*gem_);) {
-      const float dt = co_await nextUpdate();
+      const float dt = co_await nextUpdate();  // phase 2
       sinceSpark += dt;
       if (sinceSpark > kSparkSeconds) {
         side_ = !side_;
@@ -376,8 +386,9 @@ class Scene2State : public FSM::Stepped<FSM::Package> {
 
  private:
   Steps steps() override {
-    if (pc_) pc_->runAniOnce(ani::kAttack);
-    co_await moreThan(3);
+    if (pc_) pc_->runAniOnce(ani::kAttack);  // phase 0
+    co_await moreThan(3);                    // phase 1
+    // phase 2: the steps are done, and the state leaves.
   }
 
   Effect* pc_ = nullptr;
