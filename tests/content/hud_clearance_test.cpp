@@ -20,6 +20,7 @@
 #include "player/input/touch_layouts.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
+#include "save/user_setting.h"
 #include "support/bot/floor_plan.h"
 #include "tables/item_info.h"
 #include "tables/object_info.h"
@@ -56,10 +57,13 @@ Box screenBoxOf(const Node& node, std::string what) {
   return {std::move(what) + " from " + point(low) + " to " + point(high), low, high};
 }
 
+// Whether the pad that steers, and the handle that moves it on the settings screen, count as cover. The
+// player places them, so they hide nothing for good; but they stand at their place whenever nobody steers.
+enum class Pad { kLeftOut, kCovers };
+
 // The pictures of the HUD that hide what lies under them. The skill and sub-weapon buttons count while
-// they wait for a weapon that uses them; the pad that steers and the handle that moves it, which the
-// player places, the steering half, the banner and passing effects do not.
-void collectCover(const Node& node, std::vector<Box>& cover) {
+// they wait for a weapon that uses them; the steering half, the banner and passing effects do not.
+void collectCover(const Node& node, Pad pad, std::vector<Box>& cover) {
   const bool isActionButton =
       dynamic_cast<const Widget*>(&node) &&
       dynamic_cast<const zald::Input_Touch_AnalogStickBase*>(node.getParent()) &&
@@ -67,20 +71,32 @@ void collectCover(const Node& node, std::vector<Box>& cover) {
         return dynamic_cast<const Sprite*>(child) && !dynamic_cast<const zald::Effect*>(child);
       });
   if (!node.isVisible() && !isActionButton) return;
+  const bool isPad = node.getTag() == zald::Input_Touch_AnalogStickBase::kArrowTag ||
+                     node.getTag() == zald::Input_Touch_MainMenu_ArrowAdjust::kHandleTag;
   if (dynamic_cast<const zald::UI::RegionBanner*>(&node) || dynamic_cast<const zald::Effect*>(&node) ||
-      node.getTag() == zald::Input_Touch_AnalogStickBase::kArrowTag ||
-      node.getTag() == zald::Input_Touch_MainMenu_ArrowAdjust::kHandleTag)
+      (isPad && pad == Pad::kLeftOut))
     return;
+  const char* what = isActionButton ? "a touch button" : "the HUD";
   if (const auto* picture = dynamic_cast<const Sprite*>(&node); picture && picture->getOpacity() > 0)
-    cover.push_back(screenBoxOf(node, isActionButton ? "a touch button" : "the HUD"));
+    cover.push_back(screenBoxOf(node, isPad ? "the touch pad" : what));
   if (isActionButton) cover.push_back(screenBoxOf(node, "a touch button"));
-  for (const Node* child : node.getChildren()) collectCover(*child, cover);
+  for (const Node* child : node.getChildren()) collectCover(*child, pad, cover);
 }
 
 struct HudClearance : Campaign {
-  static std::vector<Box> coverOfTheHud() {
+  // The settings screens show the touch controls over a room of their own.
+  void forEachRegionAndSettingsScreen(const std::function<void()>& check) {
+    forEachRegion(check);
+    for (const char* screen : {"world/settingControllerSelect.json", "world/settingArrowAdjust.json"}) {
+      SCOPED_TRACE(screen);
+      enterRegion(screen);
+      check();
+    }
+  }
+
+  static std::vector<Box> coverOfTheHud(Pad pad = Pad::kLeftOut) {
     std::vector<Box> cover;
-    collectCover(*Play::getUILayer(), cover);
+    collectCover(*Play::getUILayer(), pad, cover);
     return cover;
   }
 
@@ -312,16 +328,112 @@ struct HudClearance : Campaign {
     EXPECT_THAT(hidden, testing::IsEmpty()) << nameOf(room);
   }
 
+  // The start point and each gate, by which the hero can come into the room.
+  static std::vector<int> waysInto(const Zone& room) {
+    std::vector<int> ways{Zone::kStartPoint};
+    for (const Gate* gate : nodesOf<Gate>(room)) ways.push_back(gate->getIdx());
+    return ways;
+  }
+
   static void expectEveryRoomClear() {
     for (const auto& [coords, room] : region().getZones()) {
       std::vector<Vec2> arrivals;
-      std::vector<int> ways{Zone::kStartPoint};
-      for (const Gate* gate : nodesOf<Gate>(*room)) ways.push_back(gate->getIdx());
-      for (const int way : ways) {
+      for (const int way : waysInto(*room)) {
         region().requestMoveNextZone(coords, way);
         arrivals.push_back(hero().getBodyAreaCenter());
       }
       expectClear(*room, arrivals);
+    }
+  }
+
+  // Each foe that the room's map places, by the areas of its body and of its hit where the map puts it.
+  // An enemy of the same kind lends its shape, since the one placed there may have moved already.
+  struct Foe {
+    std::string what;
+    Vec2 placedAt;
+    std::vector<Area> areas;
+  };
+
+  static std::vector<Foe> placedFoesOf(const Zone& room) {
+    const std::vector<Enemy*> enemies = nodesOf<Enemy>(room);
+    std::vector<Foe> foes;
+    for (const MapObject& placed : objectsOf(room)) {
+      if (PlacedType{placed.getInt("type")} != PlacedType::kEnemy) continue;
+      const auto kin = std::ranges::find(enemies, placed.getInt("idx"),
+                                         [](const Enemy* enemy) { return enemy->getInfo().idx; });
+      // Without a record and a stat row for this difficulty, the line makes no enemy.
+      if (kin == enemies.end()) continue;
+      // The map's point is the middle of the body in height.
+      const Vec2 kinPlacedAt = (*kin)->getPosition() + Vec2{0, (*kin)->getInfo().bodyRect.origin.y};
+      Foe foe{"the " + placed.getText("name"), room.getOrigin() + placed.getPosition(), {}};
+      for (const auto fixture : {test::Fixture::kSolid, test::Fixture::kSensor}) {
+        if (auto area = test::areaOf(**kin, {0xffff, 0xffff}, fixture)) {
+          area->center += foe.placedAt - kinPlacedAt;
+          foe.areas.push_back(*area);
+        }
+      }
+      foes.push_back(std::move(foe));
+    }
+    return foes;
+  }
+
+  // What the player sees as the hero comes into the room: the HUD, cut to the screen, and the camera's
+  // offset from the world to the screen. A move into a room snaps the camera to the hero, kept within the
+  // room's bounds, so it stands where it does when he arrives.
+  struct View {
+    std::string arrival;
+    std::vector<Box> cover;
+    Vec2 toScreen;
+  };
+
+  static View viewOnArrival(const Zone& room, int way) {
+    View view{(way == Zone::kStartPoint ? "at the start" : "by gate " + std::to_string(way)) + ", at " +
+                  cellOf(room, hero().getBodyAreaCenter()),
+              coverOfTheHud(Pad::kCovers), Play::getGameCamera()->getPosition()};
+    // What lies beyond the edge of the screen hides nothing.
+    const Size screen = ::director().getVisibleSize();
+    for (Box& box : view.cover) {
+      box.low = {std::max(box.low.x, 0.f), std::max(box.low.y, 0.f)};
+      box.high = {std::min(box.high.x, screen.width), std::min(box.high.y, screen.height)};
+    }
+    std::erase_if(view.cover,
+                  [](const Box& box) { return box.low.x >= box.high.x || box.low.y >= box.high.y; });
+    return view;
+  }
+
+  static const Box* coverOver(const Foe& foe, const View& view) {
+    for (Area seen : foe.areas) {
+      seen.center += view.toScreen;
+      const auto box = std::ranges::find_if(view.cover, [&](const Box& box) { return box.overlaps(seen); });
+      if (box != view.cover.end()) return &*box;
+    }
+    return nullptr;
+  }
+
+  // As the camera stands when the hero has just come in, every foe that the map places and that is on
+  // the screen is clear of the HUD and of the touch pad at its place.
+  static void expectFoesInSightOnArrival() {
+    // Every room has a start point, but the hero only starts in the room where the region begins.
+    const Zone* first = &zone();
+    for (const auto& [coords, room] : region().getZones()) {
+      std::vector<View> views;
+      for (const int way : waysInto(*room)) {
+        if (way == Zone::kStartPoint && room != first) continue;
+        region().requestMoveNextZone(coords, way);
+        views.push_back(viewOnArrival(*room, way));
+        ASSERT_TRUE(std::ranges::any_of(views.back().cover,
+                                        [](const Box& box) { return box.what.starts_with("the touch pad"); }))
+            << "no touch pad in " << nameOf(*room);
+      }
+      std::set<std::string> hidden;
+      for (const Foe& foe : placedFoesOf(*room)) {
+        for (const View& view : views) {
+          if (const Box* box = coverOver(foe, view))
+            hidden.insert(foe.what + " at " + cellOf(*room, foe.placedAt) + " is under " + box->what +
+                          " when the hero comes in " + view.arrival);
+        }
+      }
+      EXPECT_THAT(hidden, testing::IsEmpty()) << nameOf(*room);
     }
   }
 };
@@ -329,12 +441,13 @@ struct HudClearance : Campaign {
 TEST_P(HudClearance, NothingToSeeLiesUnderTheHudInAnyRoom) {
   // Every shortcut shows its record panel once the floor before it has been cleared.
   for (const int region : kRegions) zald::Inventory::SaveRegionClearData(region);
-  forEachRegion(expectEveryRoomClear);
-  for (const char* screen : {"world/settingControllerSelect.json", "world/settingArrowAdjust.json"}) {
-    SCOPED_TRACE(screen);
-    enterRegion(screen);
-    expectEveryRoomClear();
-  }
+  forEachRegionAndSettingsScreen(expectEveryRoomClear);
+}
+
+TEST_P(HudClearance, NoFoeIsUnderTheHudOrThePadWhenTheHeroComesIn) {
+  // A new player's settings: the default touch layout, with the pad at its default place.
+  zald::UserSetting::load();
+  forEachRegionAndSettingsScreen(expectFoesInSightOnArrival);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, HudClearance, kBothDifficulties);
